@@ -1,0 +1,127 @@
+#include "platform/os/text_file.h"
+
+#include "platform/error.h"
+#include "platform/os/cp1252.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace os {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+[[noreturn]] void fail(const char* className, const char* what, const std::string& path,
+                       int error) {
+    throw platform::Error(className,
+                          std::string(what) + " \"" + path + "\". " + std::strerror(error));
+}
+
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Writes all of `bytes`; returns false with errno set when the system refuses or stops short.
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+std::string toDiskBytes(std::string_view text) {
+    return utf8ToCp1252(toCrlf(text));
+}
+
+} // namespace
+
+bool fileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string toCrlf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+std::string readTextFile(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        fail("EFOpenError", "Cannot open file", path, errno);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail("EFOpenError", "Cannot read file", path, errno);
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    if (bytes.starts_with(kUtf8Bom))
+        bytes.erase(0, kUtf8Bom.size());
+    return isValidUtf8(bytes) ? bytes : cp1252ToUtf8(bytes);
+}
+
+void writeTextFile(const std::string& path, std::string_view text) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0 || !writeAll(fd.get(), toDiskBytes(text)))
+        fail("EFCreateError", "Cannot create file", path, errno);
+}
+
+void appendTextRecord(const std::string& path, std::string_view record,
+                      std::string_view prefixWhenEmpty, std::string_view prefixOtherwise) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        fail("EFCreateError", "Cannot create file", path, errno);
+    // The lock only orders the choice of prefix between processes; without it (a file system
+    // that has no locks) the single append still keeps records whole.
+    ::flock(fd.get(), LOCK_EX);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        fail("EFCreateError", "Cannot create file", path, errno);
+    std::string text(info.st_size == 0 ? prefixWhenEmpty : prefixOtherwise);
+    text += record;
+    const std::string bytes = toDiskBytes(text);
+    const ssize_t written = ::write(fd.get(), bytes.data(), bytes.size());
+    if (written < 0)
+        fail("EFCreateError", "Cannot write file", path, errno);
+    if (static_cast<size_t>(written) != bytes.size())
+        fail("EFCreateError", "Cannot write file", path, ENOSPC);
+}
+
+} // namespace os

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace os {
+
+/// True when `path` names an existing file (a folder is not a file).
+bool fileExists(const std::string& path);
+
+/// Every "\n" not already preceded by "\r" becomes "\r\n"; other characters stay.
+std::string toCrlf(std::string_view text);
+
+/// The whole file as UTF-8, line ends as they stand. A file that is well-formed UTF-8 (with or
+/// without a byte-order mark, which is dropped) is taken as UTF-8, any other as Windows-1252.
+/// Throws platform::Error ("EFOpenError") naming the file when it cannot be read.
+std::string readTextFile(const std::string& path);
+
+/// Replaces the file with `text` written in Windows-1252 with CRLF line ends. Throws
+/// platform::Error ("EFCreateError") naming the file when it cannot be written.
+void writeTextFile(const std::string& path, std::string_view text);
+
+/// Appends `record` to the file (created when missing), in Windows-1252 with CRLF line ends,
+/// preceded by `prefixWhenEmpty` when the file was missing or empty and by `prefixOtherwise`
+/// when it held something. Prefix and record go out in one write() on a file opened with
+/// O_APPEND, under an exclusive lock while the prefix is chosen, so records of processes
+/// appending at once never interleave. Throws platform::Error ("EFCreateError") naming the file.
+void appendTextRecord(const std::string& path, std::string_view record,
+                      std::string_view prefixWhenEmpty = {}, std::string_view prefixOtherwise = {});
+
+} // namespace os

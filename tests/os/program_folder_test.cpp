@@ -1,0 +1,28 @@
+#include "platform/os/beep.h"
+#include "platform/os/program_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+TEST(ProgramFolder, IsTheExecutablesFolderUnlessTheHostSetsOne) {
+    const std::string own = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(os::programFolder(), own + "/");
+
+    os::setProgramFolder("/tmp/home");
+    EXPECT_EQ(os::programFolder(), "/tmp/home/");
+    os::setProgramFolder("/tmp/other/");
+    EXPECT_EQ(os::programFolder() + "dbconfig.ini", "/tmp/other/dbconfig.ini");
+    os::setProgramFolder("");
+    EXPECT_EQ(os::programFolder(), own + "/");
+}
+
+TEST(Beep, GoesToTheHandlerWhenOneIsSet) {
+    std::vector<os::BeepSound> heard;
+    os::setBeepHandler([&](os::BeepSound sound) { heard.push_back(sound); });
+    os::beep();
+    os::beep(os::BeepSound::Asterisk);
+    os::setBeepHandler(nullptr);
+    os::beep(); // back to the terminal bell: not heard here
+    EXPECT_EQ(heard, (std::vector{os::BeepSound::Plain, os::BeepSound::Asterisk}));
+}
