@@ -1,6 +1,6 @@
+#include "os/temp_folder.h"
 #include "platform/error.h"
 #include "platform/os/ini_file.h"
-#include "temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

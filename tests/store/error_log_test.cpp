@@ -1,0 +1,68 @@
+#include "os/temp_folder.h"
+#include "platform/os/clock.h"
+#include "platform/os/program_folder.h"
+#include "store/error_log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ErrorLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        os::setProgramFolder(home.path());
+        os::setFixedClock({os::Date::fromYmd(2024, 3, 5), {8, 7, 6, 543}});
+    }
+    void TearDown() override {
+        os::setProgramFolder("");
+        os::useSystemClock();
+    }
+
+    TempFolder home;
+};
+
+const std::string kEquals(62, '=');
+const std::string kDashes(62, '-');
+
+} // namespace
+
+TEST_F(ErrorLog, FirstRecordGetsTheHeaderAndLaterOnesTheSeparator) {
+    EXPECT_TRUE(calc::appendErrorLog(
+        {"Código inválido: “x”", "EConvertError", "eCodigo", "Cálculos de Produtos"}));
+    const std::string first = kEquals + "\r\n"
+                                        "\r\n"
+                                        "DATA/HORA............: 05/03/2024 08:07:06\r\n"
+                                        "Tipo de Erro.........: EConvertError\r\n"
+                                        "Descri\xE7\xE3o............: C\xF3"
+                                        "digo inv\xE1lido: \x93x\x94\r\n"
+                                        "Objeto com foco......: eCodigo\r\n"
+                                        "M\xF3"
+                                        "dulo...............: C\xE1lculos de Produtos\r\n"
+                                        "\r\n";
+    EXPECT_EQ(home.read("KVLError.log"), first);
+
+    os::setFixedClock({os::Date::fromYmd(2024, 12, 31), {23, 59, 59, 0}});
+    EXPECT_TRUE(calc::appendErrorLog(
+        {"deadlock\nupdate conflicts with concurrent update", "EIBInterBaseError", "", "Loja"}));
+    const std::string second = "\r\n" + kDashes +
+                               "\r\n"
+                               "\r\n"
+                               "DATA/HORA............: 31/12/2024 23:59:59\r\n"
+                               "Tipo de Erro.........: EIBInterBaseError\r\n"
+                               "Descri\xE7\xE3o............: deadlock\r\n"
+                               "update conflicts with concurrent update\r\n"
+                               "Objeto com foco......: \r\n"
+                               "M\xF3"
+                               "dulo...............: Loja\r\n"
+                               "\r\n";
+    EXPECT_EQ(home.read("KVLError.log"), first + second);
+}
+
+TEST_F(ErrorLog, AFolderThatCannotBeWrittenLosesTheRecordQuietly) {
+    os::setProgramFolder(home.file("no-such-folder"));
+    EXPECT_FALSE(calc::appendErrorLog({"falha", "Exception", "", "Cálculos"}));
+
+    os::setProgramFolder(home.path());
+    std::filesystem::create_directory(home.file("KVLError.log")); // in the file's place
+    EXPECT_FALSE(calc::appendErrorLog({"falha", "Exception", "", "Cálculos"}));
+}
