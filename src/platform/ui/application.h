@@ -47,6 +47,8 @@ public:
     /// Back to the normal cursor whatever the count ("the mouse cursor returns to normal").
     void resetCursor();
     bool waitCursor() const { return waitCursorCount_ > 0; }
+    /// Called with true when the cursor becomes busy and false when it is normal again.
+    void setCursorHook(std::function<void(bool busy)> hook) { cursorHook_ = std::move(hook); }
 
     /// The system beep.
     void beep();
@@ -69,6 +71,7 @@ private:
     std::string title_;
     ErrorHandler errorHandler_;
     std::function<void()> processEventsHook_;
+    std::function<void(bool)> cursorHook_;
     int waitCursorCount_ = 0;
     std::vector<Form*> openForms_;
 };

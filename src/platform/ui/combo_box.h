@@ -38,8 +38,7 @@ public:
     /// onChange (also when the item was already selected).
     void clerkPick(int index);
 
-    /// A drop-down's edit takes typed characters and fires onChange; a drop-down list
-    /// ignores them.
+    /// Typed characters are swallowed: the clerk chooses with clerkPick.
     bool defaultKeyPress(char32_t key) override;
 
 protected:

@@ -111,8 +111,9 @@ public:
     /// The kind's own handling of a key that no handler consumed (an edit inserts the
     /// character); returns true when the key was used. Called by Form::key.
     virtual bool defaultKeyPress(char32_t key);
-    /// The kind's own handling of a key down that no handler consumed (a button clicks on
-    /// Enter); returns true when the key was used and types no character.
+    /// The kind's own use of a dialog key (Enter, Esc) before any key handler sees it (a
+    /// focused button clicks on Enter); returns true when it used the key, which then goes no
+    /// further.
     virtual bool defaultKeyDown(int key);
 
 protected:

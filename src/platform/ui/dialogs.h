@@ -17,29 +17,29 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 /// A message box as the clerk sees it.
 struct Message {
-    std::string text;
+    std::string text{};
     /// Empty: the application's title.
-    std::string caption;
+    std::string caption{};
     MessageType type = MessageType::None;
     MessageButtons buttons = MessageButtons::Ok;
     /// Unset: the first button.
-    std::optional<Answer> defaultAnswer;
+    std::optional<Answer> defaultAnswer{};
 };
 
 /// An input box: a caption, a prompt and the text it starts with.
 struct InputRequest {
-    std::string caption;
-    std::string prompt;
-    std::string defaultText;
+    std::string caption{};
+    std::string prompt{};
+    std::string defaultText{};
 };
 
 /// An open-file dialog.
 struct FileRequest {
-    std::string title;
+    std::string title{};
     /// As the Windows dialog writes it: "description|pattern|description|pattern".
-    std::string filter;
-    std::string initialFolder;
-    std::string defaultExtension;
+    std::string filter{};
+    std::string initialFolder{};
+    std::string defaultExtension{};
 };
 
 /// Every dialog of the module goes through one of these: the Qt view shows real dialogs,

@@ -13,6 +13,10 @@ class Edit : public Control {
 public:
     explicit Edit(std::string name);
 
+    /// Sets the text with the caret at the start and nothing selected; onChange fires when
+    /// the text changes.
+    void setText(std::string text) override;
+
     /// Selection start and length in characters (not bytes).
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }

@@ -82,12 +82,14 @@ public:
     /// Moves the focus to findNextControl(from, forward); nothing when there is none.
     void selectNext(const Control* from, bool forward);
 
-    /// A key pressed on the focused control (on the form when none): the form's onKeyDown
-    /// first with key preview, then the control's onKeyDown, then the default action of the
-    /// key (Tab moves to the next Tab stop, Enter clicks a focused or default button, Esc a
-    /// cancel button); keys that type a character (Backspace, Enter, Esc) then go through
-    /// onKeyPress (the form's first with key preview) and the control's default action. A
-    /// handler that sets the key to 0 consumes it.
+    /// A key pressed on the focused control (on the form when none), as on Windows. The
+    /// dialog keys come first, before any handler: Tab moves to the next Tab stop and goes no
+    /// further; Enter clicks the focused button or else the default button, Esc the cancel
+    /// button, and then goes no further. Otherwise onKeyDown runs, the form's first with key
+    /// preview, then the control's; keys that type a character (Backspace, Enter, Esc) then
+    /// go through onKeyPress the same way and the control's default action (an edit deletes
+    /// or inserts). A handler that sets the key to 0 consumes it. Every step goes to the
+    /// control focused when the key was pressed, even if a handler moved the focus.
     void key(int virtualKey);
     /// The clerk types one character: key down with its virtual key, then key press, as key().
     void typeChar(char32_t character);

@@ -16,13 +16,13 @@ class Form;
 /// initializers: {.kind = Kind::Edit, .name = "eCodigo", .parent = "AdvPanel1", .text = "0",
 /// .geometry = {64, 8, 90, 21}}. Fields that do not apply to the kind are ignored.
 struct ControlSpec {
-    Kind kind;
-    std::string name;
+    Kind kind{};
+    std::string name{};
     /// The container's name; empty for the form itself. Declared before its children.
-    std::string parent;
+    std::string parent{};
     /// Caption or initial text.
-    std::string text;
-    Rect geometry;
+    std::string text{};
+    Rect geometry{};
     /// -1: after the siblings declared before it.
     int tabOrder = -1;
     bool enabled = true;
@@ -30,17 +30,17 @@ struct ControlSpec {
     bool readOnly = false;
     /// Unset: the kind's default (edits, buttons, boxes, combos, pickers and grids are Tab
     /// stops; panels and group boxes are not).
-    std::optional<bool> tabStop;
-    std::optional<int> color;
-    std::optional<int> fontColor;
+    std::optional<bool> tabStop{};
+    std::optional<int> color{};
+    std::optional<int> fontColor{};
     bool fontBold = false;
     int fontSize = 0;
     Alignment alignment = Alignment::Left;
-    std::string hint;
+    std::string hint{};
     // Check boxes and radio buttons.
     bool checked = false;
     // Combo boxes.
-    std::vector<std::string> items;
+    std::vector<std::string> items{};
     int itemIndex = -1;
     bool dropDownList = true;
     // Numeric edits.

@@ -10,8 +10,8 @@ namespace ui {
 
 /// One column of a grid, bound to a field of the data source.
 struct GridColumn {
-    std::string field;
-    std::string title;
+    std::string field{};
+    std::string title{};
     bool readOnly = false;
     bool visible = true;
     int width = 64;
@@ -41,8 +41,9 @@ public:
     std::string cellText(int row, std::string_view field) const;
 
     /// The clerk edits a cell (rows from 0) and posts it: the grid takes the focus, the row
-    /// becomes current, the source takes the text. Throws platform::Error when the grid is
-    /// read-only, the column is read-only or missing, or the row does not exist.
+    /// becomes current, the source takes the text. Throws ScriptError when the clerk could not
+    /// do that (grid or column read-only, no such shown column or row); the source's own errors
+    /// (a text that does not fit the field) pass through.
     void clerkEditCell(int row, std::string_view field, const std::string& text);
 
 private:

@@ -15,8 +15,8 @@ struct ShownDialog {
     enum class Type { Message, Input, OpenFile };
     Type type = Type::Message;
     /// The message, the input box's prompt or the file dialog's title.
-    std::string text;
-    std::string caption;
+    std::string text{};
+    std::string caption{};
     MessageType messageType = MessageType::None;
     MessageButtons buttons = MessageButtons::Ok;
     bool checked = false;

@@ -1,0 +1,7 @@
+#include "platform/ui/label.h"
+
+namespace ui {
+
+Label::Label(std::string name) : Control(Kind::Label, std::move(name)) {}
+
+} // namespace ui
