@@ -1,0 +1,54 @@
+// calc-make-home [--templates DIR] [--sql FILE]... HOME
+// Makes a home folder for calc-script and the demo: dbconfig.ini and fresh copies of the
+// template databases, optionally filled by SQL files run on every store database.
+
+#include "platform/db/home_maker.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: calc-make-home [--templates DIR] [--sql FILE]... HOME\n");
+    return 2;
+}
+
+/// The build puts the templates in data/ beside bin/.
+std::string defaultTemplates(const char* program) {
+    std::error_code failed;
+    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", failed);
+    if (failed)
+        self = std::filesystem::absolute(program);
+    return (self.parent_path().parent_path() / "data").string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string templates = defaultTemplates(argv[0]);
+    std::vector<std::string> sqlFiles;
+    std::string home;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--templates" || arg == "--sql") && i + 1 < argc) {
+            (arg == "--sql" ? sqlFiles.emplace_back() : templates) = argv[++i];
+        } else if (arg.starts_with("--") || !home.empty()) {
+            return usage();
+        } else {
+            home = arg;
+        }
+    }
+    if (home.empty())
+        return usage();
+    try {
+        db::makeHome(templates, home, sqlFiles);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "calc-make-home: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace db {
+
+class Database;
+
+/// A transaction on a Database: read committed, record version, no wait, so a row that
+/// another attachment holds fails at once with the engine's "deadlock" error instead of
+/// waiting. Disconnecting the database rolls back a running transaction.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    /// Rolls back a transaction still running.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /// Throws platform::Error ("EIBClientError") when already running or when the database
+    /// is not connected.
+    void start();
+    /// Throws platform::Error ("EIBClientError") when not running; a failing commit leaves
+    /// the transaction running.
+    void commit();
+    /// Throws platform::Error ("EIBClientError") when not running.
+    void rollback();
+    /// "Restart the transaction": commits the running one, if any, and starts a new one.
+    void restart();
+    bool active() const { return handle_ != nullptr; }
+
+    Database& database() const { return database_; }
+
+private:
+    friend class Database;
+    friend class Query;
+
+    /// Rolls back for a disconnect: the handle is gone afterwards even when the client
+    /// reports an error (Firebird::FbException), which is then thrown.
+    void endForDisconnect();
+
+    Database& database_;
+    Firebird::ITransaction* handle_ = nullptr;
+};
+
+} // namespace db
