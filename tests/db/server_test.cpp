@@ -26,14 +26,10 @@ std::string serverPassword() {
     return value;
 }
 
-/// The server runs as the firebird user: it must be able to reach and write the file.
+/// The server runs as the firebird user: it must be able to reach and write the file (the
+/// folders above the temporary home, /tmp and the like, are open to all).
 void shareWithServer(const fs::path& file) {
-    for (fs::path folder = file.parent_path(); folder != folder.root_path();
-         folder = folder.parent_path()) {
-        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
-        if (folder.string().size() <= 5) // stop at /tmp
-            break;
-    }
+    fs::permissions(file.parent_path(), fs::perms::others_exec, fs::perm_options::add);
     if (passwd* user = getpwnam("firebird"); user && geteuid() == 0)
         ASSERT_EQ(chown(file.c_str(), user->pw_uid, user->pw_gid), 0);
     else
