@@ -174,7 +174,7 @@ CREATE DESCENDING INDEX Log_Calculo_Codigo_Data ON Log_Calculo (Codigo, Data_Hor
 CREATE TABLE Pedidos_Mestre (
     Pedido      INTEGER NOT NULL,
     Data        DATE,
-    Tipo_Pedido VARCHAR(10),
+    Tipo_Pedido VARCHAR(20),
     CONSTRAINT PK_Pedidos_Mestre PRIMARY KEY (Pedido)
 );
 CREATE INDEX Pedidos_Mestre_Data ON Pedidos_Mestre (Data);
