@@ -1,6 +1,7 @@
 #include "support/temp_home.h"
 
-#include "platform/db/home_maker.h"
+#include "store/database_locations.h"
+#include "store/home_maker.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +18,7 @@ TempHome::TempHome(const std::vector<std::string>& sqlFiles) {
         throw std::runtime_error("cannot create a temporary folder from " + pattern);
     path_ = pattern + "/";
     try {
-        db::makeHome(CALC_TEMPLATE_DIR, path_, sqlFiles);
+        calc::makeHome(CALC_TEMPLATE_DIR, path_, sqlFiles);
     } catch (const std::exception&) {
         std::filesystem::remove_all(pattern);
         throw;
@@ -30,10 +31,10 @@ TempHome::~TempHome() {
 }
 
 std::string TempHome::location(std::string_view key) const {
-    if (std::find(db::kDbConfigKeys.begin(), db::kDbConfigKeys.end(), key) ==
-        db::kDbConfigKeys.end())
+    if (std::find(calc::kDbConfigKeys.begin(), calc::kDbConfigKeys.end(), key) ==
+        calc::kDbConfigKeys.end())
         throw std::invalid_argument("no dbconfig.ini key " + std::string(key));
-    return db::homeDatabase(path_, key);
+    return calc::homeDatabase(path_, key);
 }
 
 } // namespace calc::test

@@ -2,7 +2,7 @@
 // Makes a home folder for calc-script and the demo: dbconfig.ini and fresh copies of the
 // template databases, optionally filled by SQL files run on every store database.
 
-#include "platform/db/home_maker.h"
+#include "store/home_maker.h"
 
 #include <cstdio>
 #include <exception>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (home.empty())
         return usage();
     try {
-        db::makeHome(templates, home, sqlFiles);
+        calc::makeHome(templates, home, sqlFiles);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "calc-make-home: %s\n", error.what());
         return 1;

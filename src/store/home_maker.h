@@ -1,23 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace db {
+namespace calc {
 
 // A home folder for tests and demonstrations: a dbconfig.ini whose [DB] section points every
 // key at a fresh copy of a template database in the folder.
-
-/// The keys of dbconfig.ini's [DB] section in the order the file lists them: the support
-/// database first, then the thirteen stores.
-inline constexpr std::array<std::string_view, 14> kDbConfigKeys = {
-    "SUPORTE", "LAMBRE",   "FERUNDA",    "MARUCEDA", "VOLTERIM", "CIRVA",    "PARVILOT",
-    "KTV-1",   "SOLVANTE", "KT-FERUNDA", "KT-OSVEL", "KTW-1",    "ZENDRAKO", "SIBELAN"};
-
-/// The support database's key; every other key names a store.
-inline constexpr std::string_view kSupportKey = "SUPORTE";
 
 /// The database file that makeHome gives `key` in `home`: "<home>/<key in lower case>.fdb".
 std::string homeDatabase(std::string_view home, std::string_view key);
@@ -29,4 +19,4 @@ std::string homeDatabase(std::string_view home, std::string_view key);
 void makeHome(const std::string& templates, const std::string& home,
               const std::vector<std::string>& sqlFiles = {});
 
-} // namespace db
+} // namespace calc

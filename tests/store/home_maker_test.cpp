@@ -1,7 +1,8 @@
-#include "db_fixture.h"
-#include "platform/db/home_maker.h"
+#include "../db/db_fixture.h"
 #include "platform/error.h"
 #include "platform/os/text_file.h"
+#include "store/database_locations.h"
+#include "store/home_maker.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@ TEST(Home, DbConfigPointsEveryKeyAtItsOwnCopy) {
     calc::test::TempHome home;
     std::string config = os::readTextFile(home.path() + "dbconfig.ini");
     std::string expected = "[DB]\r\n";
-    for (std::string_view key : db::kDbConfigKeys)
+    for (std::string_view key : calc::kDbConfigKeys)
         expected += std::string(key) + "=" + home.location(key) + "\r\n";
     EXPECT_EQ(config, expected);
     EXPECT_EQ(home.location("KTV-1"), home.path() + "ktv-1.fdb");
@@ -26,13 +27,13 @@ TEST(Home, SqlFilesRunOnEveryStoreCopyOnly) {
                           "-- prices come later\n"
                           "update produtos set lambre1 = 10.5;\n";
     calc::test::TempHome home({sql});
-    for (std::string_view key : db::kDbConfigKeys) {
+    for (std::string_view key : calc::kDbConfigKeys) {
         db::Database database;
         database.setDatabaseName(home.location(key));
         database.connect();
         db::Transaction transaction(database);
         db::Query query(database, transaction);
-        if (key == db::kSupportKey) {
+        if (key == calc::kSupportConfigKey) {
             query.setSql("select count(*) as n from propriedade");
             query.open();
             EXPECT_EQ(query.asInt("n"), 0);
@@ -52,12 +53,12 @@ TEST(Home, FailingSqlFileIsNamedAndNothingOfItStays) {
     std::ofstream(sql) << "insert into produtos (codigo) values (1);\n"
                           "insert into nada (codigo) values (1);\n";
     std::string home = ::testing::TempDir() + "home_test_bad_home";
-    std::string error = errorOf([&] { db::makeHome(CALC_TEMPLATE_DIR, home, {sql}); });
+    std::string error = errorOf([&] { calc::makeHome(CALC_TEMPLATE_DIR, home, {sql}); });
     EXPECT_NE(error.find(sql), std::string::npos) << error;
     EXPECT_NE(error.find("NADA"), std::string::npos) << error;
 
     db::Database database;
-    database.setDatabaseName(db::homeDatabase(home, "LAMBRE"));
+    database.setDatabaseName(calc::homeDatabase(home, "LAMBRE"));
     database.connect();
     db::Transaction transaction(database);
     db::Query query(database, transaction);
@@ -71,7 +72,7 @@ TEST(Home, FailingSqlFileIsNamedAndNothingOfItStays) {
 
 TEST(Home, MissingTemplatesAreNamed) {
     std::string home = ::testing::TempDir() + "home_test_no_templates";
-    std::string error = errorOf([&] { db::makeHome("/nao/existe", home); });
+    std::string error = errorOf([&] { calc::makeHome("/nao/existe", home); });
     EXPECT_NE(error.find("/nao/existe/suporte.fdb"), std::string::npos) << error;
     std::filesystem::remove_all(home);
 }

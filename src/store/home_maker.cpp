@@ -1,14 +1,16 @@
-#include "platform/db/home_maker.h"
+#include "store/home_maker.h"
 
 #include "platform/db/database.h"
 #include "platform/db/script.h"
 #include "platform/error.h"
 #include "platform/os/text_file.h"
+#include "store/database_locations.h"
+#include "store/store_registry.h"
 
 #include <cctype>
 #include <filesystem>
 
-namespace db {
+namespace calc {
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,12 +27,12 @@ void copyTemplate(const fs::path& from, const fs::path& to) {
 
 void runSqlFile(const std::string& database, const std::string& sqlFile,
                 const std::string& script) {
-    Database connection;
+    db::Database connection;
     connection.setDatabaseName(database);
     connection.setLogin("SYSDBA", "");
     connection.connect();
     try {
-        runScript(connection, script);
+        db::runScript(connection, script);
     } catch (const platform::Error& error) {
         throw platform::Error(error.className(), sqlFile + " on " + database + ": " + error.what());
     }
@@ -56,7 +58,8 @@ void makeHome(const std::string& templates, const std::string& home,
     std::string config = "[DB]\n";
     for (std::string_view key : kDbConfigKeys) {
         std::string file = homeDatabase(home, key);
-        copyTemplate(fs::path(templates) / (key == kSupportKey ? "suporte.fdb" : "loja.fdb"), file);
+        copyTemplate(fs::path(templates) / (key == kSupportConfigKey ? "suporte.fdb" : "loja.fdb"),
+                     file);
         config += std::string(key) + "=" + file + "\n";
     }
     os::writeTextFile((fs::path(home) / "dbconfig.ini").string(), config);
@@ -64,9 +67,9 @@ void makeHome(const std::string& templates, const std::string& home,
     for (const std::string& sqlFile : sqlFiles) {
         std::string script = os::readTextFile(sqlFile);
         for (std::string_view key : kDbConfigKeys)
-            if (key != kSupportKey)
+            if (key != kSupportConfigKey)
                 runSqlFile(homeDatabase(home, key), sqlFile, script);
     }
 }
 
-} // namespace db
+} // namespace calc
