@@ -2,6 +2,7 @@
 #include "platform/error.h"
 #include "platform/os/text_file.h"
 #include "store/database_locations.h"
+#include "store/store_registry.h"
 #include "store/home_maker.h"
 
 #include <filesystem>
