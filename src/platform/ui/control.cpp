@@ -198,12 +198,11 @@ void Control::clerkClick() {
 }
 
 int Control::subscribe(ChangeListener listener) {
-    listeners_.push_back({nextListenerId_, std::move(listener)});
-    return nextListenerId_++;
+    return listeners_.add(std::move(listener));
 }
 
 void Control::unsubscribe(int id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    listeners_.remove(id);
 }
 
 bool Control::defaultKeyPress(char32_t) {
@@ -215,10 +214,7 @@ bool Control::defaultKeyDown(int) {
 }
 
 void Control::notify(Property property) {
-    // A listener may unsubscribe while we call it.
-    const auto listeners = listeners_;
-    for (const auto& l : listeners)
-        l.listener(*this, property);
+    listeners_.call(*this, property);
     if (form_ != nullptr)
         form_->notify(this, property);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/listener_list.h"
 #include "platform/ui/types.h"
 
 #include <functional>
@@ -151,12 +152,7 @@ private:
     Rect geometry_;
     std::string hint_;
     Alignment alignment_ = Alignment::Left;
-    struct Listener {
-        int id;
-        ChangeListener listener;
-    };
-    std::vector<Listener> listeners_;
-    int nextListenerId_ = 1;
+    ListenerList<Control&, Property> listeners_;
 };
 
 } // namespace ui

@@ -25,18 +25,15 @@ void DataSource::setCurrentRow(int row) {
 }
 
 int DataSource::subscribe(std::function<void()> listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
+    return listeners_.add(std::move(listener));
 }
 
 void DataSource::unsubscribe(int id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    listeners_.remove(id);
 }
 
 void DataSource::changed() {
-    const auto listeners = listeners_;
-    for (const auto& l : listeners)
-        l.listener();
+    listeners_.call();
 }
 
 MemoryDataSource::MemoryDataSource(std::vector<std::string> fields) : fields_(std::move(fields)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/listener_list.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,12 +39,7 @@ protected:
 
 private:
     int currentRow_ = -1;
-    struct Listener {
-        int id;
-        std::function<void()> listener;
-    };
-    std::vector<Listener> listeners_;
-    int nextId_ = 1;
+    ListenerList<> listeners_;
 };
 
 /// Rows of texts kept in memory: what tests and the demo form bind grids to.

@@ -97,8 +97,8 @@ Control& Form::control(std::string_view name) const {
 }
 
 void Form::throwWrongKind(const Control& control, const char* wanted) const {
-    componentError(name_ + ": " + control.name() + " is a " +
-                   std::string(kindName(control.kind())) + ", not a " + typeName(wanted));
+    componentError(name_ + ": " + control.name() + " is of kind " +
+                   std::string(kindName(control.kind())) + ", not " + typeName(wanted));
 }
 
 void Form::focus(Control& control) {
@@ -280,6 +280,10 @@ void Form::show() {
     notify(nullptr, Property::Visible);
     if (onShow)
         onShow();
+    // A form shown without an active control gives the focus to its first Tab stop.
+    if (active_ == nullptr)
+        if (Control* first = findNextControl(nullptr, true))
+            focus(*first);
 }
 
 void Form::hide() {
@@ -335,18 +339,15 @@ void Form::setModalResult(ModalResult result) {
 }
 
 int Form::subscribe(ChangeListener listener) {
-    listeners_.push_back({nextListenerId_, std::move(listener)});
-    return nextListenerId_++;
+    return listeners_.add(std::move(listener));
 }
 
 void Form::unsubscribe(int id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    listeners_.remove(id);
 }
 
 void Form::notify(Control* control, Property property) {
-    const auto listeners = listeners_;
-    for (const auto& l : listeners)
-        l.listener(*this, control, property);
+    listeners_.call(*this, control, property);
 }
 
 } // namespace ui

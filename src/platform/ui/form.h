@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/listener_list.h"
 #include "platform/ui/types.h"
 
 #include <functional>
@@ -106,7 +107,8 @@ public:
 
     /// Runs onCreate; call once, after the layout and the handlers are in place.
     void create();
-    /// Shows the form on top of the open forms (onShow); nothing when it is shown already.
+    /// Shows the form on top of the open forms (onShow); without an active control the focus
+    /// then goes to the first Tab stop. Nothing when it is shown already.
     void show();
     /// Hides the form and takes it out of the open forms.
     void hide();
@@ -153,12 +155,7 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     ModalResult modalResult_ = ModalResult::None;
-    struct Listener {
-        int id;
-        ChangeListener listener;
-    };
-    std::vector<Listener> listeners_;
-    int nextListenerId_ = 1;
+    ListenerList<Form&, Control*, Property> listeners_;
 };
 
 } // namespace ui

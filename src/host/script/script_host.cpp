@@ -1,0 +1,7 @@
+#include "host/script/script_host.h"
+
+namespace script {
+
+ScriptHost::~ScriptHost() = default;
+
+} // namespace script
