@@ -46,6 +46,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool visible() const { return visible_; }
+    /// Hiding (or disabling) the focused control leaves the focus where it is: the handler
+    /// that hides it moves the focus itself.
     void setVisible(bool visible);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);

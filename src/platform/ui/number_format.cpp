@@ -86,6 +86,8 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::string formatFixed(double value, int decimals, bool thousands) {
+    if (decimals < 0)
+        throw std::invalid_argument("negative number of decimals: " + std::to_string(decimals));
     if (!std::isfinite(value))
         return notFinite(value);
     const Digits digits = roundedDigits(value, decimals);

@@ -12,7 +12,7 @@ namespace ui {
 
 /// `value` with exactly `decimals` decimals (0 or more), with thousands separators when
 /// `thousands` is true: formatFixed(1234.5, 2, true) is "1.234,50". NaN and infinities show
-/// "NAN", "INF" and "-INF".
+/// "NAN", "INF" and "-INF". Throws std::invalid_argument for negative decimals.
 std::string formatFixed(double value, int decimals, bool thousands);
 
 /// The display patterns of the screens: "#,##0.00", "#,###,##0", "#,###,###,###",
