@@ -6,7 +6,7 @@
 #include "platform/ui/text_functions.h"
 #include "pricing/motor_calculo.h"
 #include "saving/conversao.h"
-#include "saving/tela_gravacao.h"
+#include "screen/form_principal.h"
 
 #include <array>
 
@@ -48,42 +48,40 @@ int quantidade(const ui::Form& form, std::string_view campo) {
 
 } // namespace
 
-void saltarParaCopia(TelaGravacao& tela, std::string_view rotulo) {
-    ui::Control& eCodigo = tela.form.control("eCodigo");
-    eCodigo.setText(tela.form.control(rotulo).caption());
+void saltarParaCopia(TFormPrincipal& tela, std::string_view rotulo) {
+    ui::Control& eCodigo = tela.control("eCodigo");
+    eCodigo.setText(tela.control(rotulo).caption());
     eCodigo.setFocus();
 }
 
-void lblCodigoClick(TelaGravacao& tela) {
-    auto& eCodigo = tela.form.get<ui::Edit>("eCodigo");
-    eCodigo.setText(ui::SomenteDigitos(tela.form.control("lblCodigo").caption()));
+void lblCodigoClick(TFormPrincipal& tela) {
+    auto& eCodigo = tela.get<ui::Edit>("eCodigo");
+    eCodigo.setText(ui::SomenteDigitos(tela.control("lblCodigo").caption()));
     eCodigo.setFocus();
     eCodigo.selectAll();
 }
 
-void quantidadeKeyPress(TelaGravacao& tela, std::string_view campo, char32_t& key) {
+void quantidadeKeyPress(TFormPrincipal& tela, std::string_view campo, char32_t& key) {
     if (key != ui::keys::Enter)
         return;
     key = 0;
-    proximoCampo(tela.form, campo).setFocus();
+    proximoCampo(tela, campo).setFocus();
 }
 
-void quantidadeExit(TelaGravacao& tela, std::string_view campo) {
-    const ui::Form& form = tela.form;
-    TelaCalculo& destino = tela.motor.tela();
+void quantidadeExit(TFormPrincipal& tela, std::string_view campo) {
+    const ui::Form& form = tela;
     if (campo == "eQde503") {
         const int terceira = quantidade(form, "eQde503");
-        destino.AtualizarQuantidades(inteiroDoTexto(form.control("Label84").caption()),
-                                     quantidade(form, "eQde501"), quantidade(form, "eQde502"),
-                                     terceira, terceira);
+        tela.AtualizarQuantidades(inteiroDoTexto(form.control("Label84").caption()),
+                                  quantidade(form, "eQde501"), quantidade(form, "eQde502"),
+                                  terceira, terceira);
     } else if (campo == "eQde704") {
-        destino.AtualizarQuantidades(inteiroDoTexto(form.control("Label106").caption()),
-                                     quantidade(form, "eQde701"), quantidade(form, "eQde702"),
-                                     quantidade(form, "eQde703"), quantidade(form, "eQde704"));
+        tela.AtualizarQuantidades(inteiroDoTexto(form.control("Label106").caption()),
+                                  quantidade(form, "eQde701"), quantidade(form, "eQde702"),
+                                  quantidade(form, "eQde703"), quantidade(form, "eQde704"));
     } else if (campo == "eQde80") {
         const int q = quantidade(form, "eQde80");
-        destino.AtualizarQuantidades(inteiroDoTexto(form.control("Label118").caption()), q, q, q,
-                                     q);
+        tela.AtualizarQuantidades(inteiroDoTexto(form.control("Label118").caption()), q, q, q, q);
     }
 }
 

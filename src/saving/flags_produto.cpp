@@ -6,23 +6,24 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "pricing/contexto_produto.h"
+#include "pricing/motor_calculo.h"
 #include "pricing/planilha.h"
 #include "saving/conversao.h"
 #include "saving/form_flags.h"
 #include "saving/instrucao_isolada.h"
-#include "saving/tela_gravacao.h"
+#include "screen/form_principal.h"
 
 #include <algorithm>
 
 namespace calc {
 namespace {
 
-const std::string& codigoMostrado(const TelaGravacao& tela) {
-    return tela.form.control("lblCodigo").caption();
+const std::string& codigoMostrado(const TFormPrincipal& tela) {
+    return tela.control("lblCodigo").caption();
 }
 
-int valorDoCampo(const TelaGravacao& tela, const char* campo) {
-    return inteiroDaCelula(tela.form.control(campo).text());
+int valorDoCampo(const TFormPrincipal& tela, const char* campo) {
+    return inteiroDaCelula(tela.control(campo).text());
 }
 
 bool confirma(const char* pergunta) {
@@ -33,7 +34,7 @@ bool confirma(const char* pergunta) {
 }
 
 /// Writes one flag of the product shown in lblCodigo.
-void gravarFlag(TelaGravacao& tela, const char* coluna, int valor) {
+void gravarFlag(TFormPrincipal& tela, const char* coluna, int valor) {
     db::Query& q = tela.Qry_Geral;
     q.setSql(std::string("Update or Insert into n_promocao (produto, ") + coluna +
              ")    Values (:produto, :promocao ) Matching (Produto) ");
@@ -43,7 +44,7 @@ void gravarFlag(TelaGravacao& tela, const char* coluna, int valor) {
 }
 
 /// Writes a column on every row of the normal product shown in lblCodigo, copies included.
-void gravarEmTodasAsLinhas(TelaGravacao& tela, db::Transaction& transacao, db::Query& q,
+void gravarEmTodasAsLinhas(TFormPrincipal& tela, db::Transaction& transacao, db::Query& q,
                            const char* coluna, std::string_view valor) {
     q.setSql(std::string("Update Produtos Set ") + coluna +
              " = :valor Where Codigo_Referencia = :Codigo");
@@ -54,8 +55,8 @@ void gravarEmTodasAsLinhas(TelaGravacao& tela, db::Transaction& transacao, db::Q
 
 } // namespace
 
-void btFlagsClick(TelaGravacao& tela) {
-    ContextoProduto& produto = tela.produto;
+void btFlagsClick(TFormPrincipal& tela) {
+    ContextoProduto& produto = tela.Produto;
     TFormFlags dialogo;
     dialogo.mostrar({{produto.Flag1, produto.Flag2, produto.Flag3, produto.Flag4, produto.Flag5},
                      produto.FlagAbc});
@@ -83,23 +84,23 @@ void btFlagsClick(TelaGravacao& tela) {
     produto.ComissaoCarregada = novos.flags[0];
 }
 
-void ePromoComissaoExit(TelaGravacao& tela) {
+void ePromoComissaoExit(TFormPrincipal& tela) {
     const int valor = valorDoCampo(tela, "ePromoComissao");
-    if (valor == tela.produto.ComissaoCarregada ||
+    if (valor == tela.Produto.ComissaoCarregada ||
         !confirma("Confirma a altaração da promoção de comissão?"))
         return;
     gravarFlag(tela, "flag1", valor);
-    tela.produto.ComissaoCarregada = valor;
+    tela.Produto.ComissaoCarregada = valor;
 }
 
-void ePromoNumericaExit(TelaGravacao& tela) {
+void ePromoNumericaExit(TFormPrincipal& tela) {
     const int valor = valorDoCampo(tela, "ePromoNumerica");
-    if (valor == tela.produto.NumericaCarregada ||
+    if (valor == tela.Produto.NumericaCarregada ||
         !confirma("Confirma a altaração da promoção numérica?"))
         return;
-    tela.produto.NumericaCarregada = valor;
+    tela.Produto.NumericaCarregada = valor;
     gravarFlag(tela, "flag2", valor);
-    tela.produto.ComissaoCarregada = valorDoCampo(tela, "ePromoComissao");
+    tela.Produto.ComissaoCarregada = valorDoCampo(tela, "ePromoComissao");
 }
 
 void ePromoComissaoKeyPress(const ui::Control& campo, char32_t& key) {
@@ -109,14 +110,14 @@ void ePromoComissaoKeyPress(const ui::Control& campo, char32_t& key) {
     key = 0;
 }
 
-void GravarSite(TelaGravacao& tela) {
-    const bool noSite = tela.form.get<ui::CheckBox>("eECommerce").checked();
+void GravarSite(TFormPrincipal& tela) {
+    const bool noSite = tela.get<ui::CheckBox>("eECommerce").checked();
     gravarEmTodasAsLinhas(tela, tela.Tra_Geral, tela.Qry_Geral, "Site", noSite ? "S" : "N");
 }
 
-void eAutomaticoClick(TelaGravacao& tela) {
-    const std::string escolha = tela.form.control("eAutomatico").text();
-    tela.MostrarStatus("Gravando informação na loja " + tela.planilha().loja());
+void eAutomaticoClick(TFormPrincipal& tela) {
+    const std::string escolha = tela.control("eAutomatico").text();
+    tela.MostrarStatus("Gravando informação na loja " + tela.motor().planilha().loja());
     gravarEmTodasAsLinhas(tela, tela.traGeral, tela.qryGeral, "Calc_Auto", escolha);
     if (escolha != "SIM") {
         tela.AceitaCliquePromocao = true;
@@ -124,11 +125,11 @@ void eAutomaticoClick(TelaGravacao& tela) {
     } else {
         tela.LiberarPromocoes();
     }
-    tela.planilha().eDataEntrada.setFocus();
-    tela.form.control("Panel1").setVisible(false);
+    tela.motor().planilha().eDataEntrada.setFocus();
+    tela.control("Panel1").setVisible(false);
 }
 
-void GravarFlagsLote(TelaGravacao& tela, int codigo, const std::array<std::string, 5>& flags,
+void GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::string, 5>& flags,
                      std::string_view abc) {
     const bool algumFlag =
         std::any_of(flags.begin(), flags.end(), [](const std::string& f) { return !f.empty(); });

@@ -6,9 +6,10 @@
 #include "platform/ui/form.h"
 #include "pricing/contexto_produto.h"
 #include "pricing/memoria_calculo.h"
+#include "pricing/motor_calculo.h"
 #include "pricing/planilha.h"
 #include "saving/tabelas_preco.h"
-#include "saving/tela_gravacao.h"
+#include "screen/form_principal.h"
 
 #include <array>
 #include <string>
@@ -39,21 +40,21 @@ void mostrarValor(const ui::Form& form, const char* campo, double valor) {
 
 } // namespace
 
-void passarForaEstado(TelaGravacao& tela) {
-    Planilha& p = tela.planilha();
+void passarForaEstado(TFormPrincipal& tela) {
+    Planilha& p = tela.motor().planilha();
     tela.MostrarStatus("Valores para fora do Estado (UF)");
     // Without out-of-state prices the copy would be priced at 0: it takes the product's own
     // prices without the ICMS difference instead, worked out before the copy replaces them.
     const bool semPrecosFora = p.vlrFora1.value() == 0;
     const std::array<double, 4> semDiferenca = precosSemDiferencaIcms(p);
-    const std::string copia = tela.produto.Cod50;
+    const std::string copia = tela.Produto.Cod50;
 
     p.eCodigo.setText(copia.empty() ? "0" : copia);
     p.eCodigo.setFocus();
-    tela.form.control("eData").setFocus();
+    tela.control("eData").setFocus();
     p.VlCalculado2.setFocus();
 
-    tela.memoria().UltimoICMSSaida = 0;
+    tela.motor().memoria().UltimoICMSSaida = 0;
     p.eICMS_Saida.setValue(0);
     const std::array<double, 4> fora{p.vlrFora1.value(), p.vlrFora2.value(), p.vlrFora3.value(),
                                      p.vlrFora4.value()};
@@ -65,8 +66,8 @@ void passarForaEstado(TelaGravacao& tela) {
     p.VlCalculado2.setFocus();
 }
 
-void chForaClick(TelaGravacao& tela) {
-    const ui::Form& form = tela.form;
+void chForaClick(TFormPrincipal& tela) {
+    const ui::Form& form = tela;
     const bool fora = form.get<ui::CheckBox>("chFora").checked();
     tela.Tra_Geral.restart();
     db::Query& q = tela.Qry_Geral;

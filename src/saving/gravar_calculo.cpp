@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "pricing/contexto_produto.h"
 #include "pricing/memoria_calculo.h"
+#include "pricing/motor_calculo.h"
 #include "pricing/planilha.h"
 #include "saving/conversao.h"
 #include "saving/custos_tabela.h"
@@ -15,7 +16,7 @@
 #include "saving/instrucao_isolada.h"
 #include "saving/precos_copias.h"
 #include "saving/registros_gravacao.h"
-#include "saving/tela_gravacao.h"
+#include "screen/form_principal.h"
 
 namespace calc {
 namespace {
@@ -27,11 +28,11 @@ ValoresGravacao valoresDaTela(const Planilha& p) {
             p.eCusto.value()};
 }
 
-int quantidade(const TelaGravacao& tela, const char* campo) {
-    return inteiroDaCelula(tela.form.control(campo).text());
+int quantidade(const TFormPrincipal& tela, const char* campo) {
+    return inteiroDaCelula(tela.control(campo).text());
 }
 
-Quantidades quantidadesDaTabela(const TelaGravacao& tela, TabelaPreco tabela) {
+Quantidades quantidadesDaTabela(const TFormPrincipal& tela, TabelaPreco tabela) {
     switch (tabela) {
     case TabelaPreco::T50000: {
         const int terceira = quantidade(tela, "eQde503");
@@ -61,18 +62,18 @@ int codigoDaCopia(const std::string& copia) {
 }
 
 /// The 80 000 copy priced as the loaded copy on the screen, with the cost of table 80 000.
-void gravarCopia80(TelaGravacao& tela) {
-    ValoresGravacao valores = valoresDaTela(tela.planilha());
+void gravarCopia80(TFormPrincipal& tela) {
+    ValoresGravacao valores = valoresDaTela(tela.motor().planilha());
     valores.custo =
-        CustoPromocional(TabelaPreco::T80000, valores.P2(), tela.produto, tela.planilha());
-    const int codigo = codigoDaCopia(tela.produto.Cod80);
+        CustoPromocional(TabelaPreco::T80000, valores.P2(), tela.Produto, tela.motor().planilha());
+    const int codigo = codigoDaCopia(tela.Produto.Cod80);
     AtualizarProduto(tela, codigo, quantidadesDaTabela(tela, TabelaPreco::T80000), valores);
     GravarRegistroCalculo(tela, codigo, valores);
 }
 
-void gravarTabelaPromocional(TelaGravacao& tela, const BlocoPromocional& bloco, int codigo) {
-    Planilha& p = tela.planilha();
-    const std::string& copia = tela.produto.*bloco.copia;
+void gravarTabelaPromocional(TFormPrincipal& tela, const BlocoPromocional& bloco, int codigo) {
+    Planilha& p = tela.motor().planilha();
+    const std::string& copia = tela.Produto.*bloco.copia;
     const bool ehACopia = tabelaDoCodigo(codigo) == bloco.tabela;
     if (!ehACopia && !(ehProdutoNormal(codigo) && copia.size() == 7))
         return;
@@ -80,7 +81,7 @@ void gravarTabelaPromocional(TelaGravacao& tela, const BlocoPromocional& bloco, 
     ValoresGravacao valores = valoresDaTela(p);
     if (!ehACopia) {
         valores.precos = precosDaCopia(bloco.tabela, p.VlCalculado1.value(), valores.precos);
-        valores.custo = CustoPromocional(bloco.tabela, valores.P2(), tela.produto, p);
+        valores.custo = CustoPromocional(bloco.tabela, valores.P2(), tela.Produto, p);
     }
     const int codigoCopia = codigoDaCopia(copia);
     const Quantidades quantidades = quantidadesDaTabela(tela, bloco.tabela);
@@ -93,11 +94,11 @@ void gravarTabelaPromocional(TelaGravacao& tela, const BlocoPromocional& bloco, 
             gravarCopia80(tela);
         break;
     case TabelaPreco::T60000:
-        if (ehACopia && !tela.produto.Cod60.empty())
+        if (ehACopia && !tela.Produto.Cod60.empty())
             gravarCopia80(tela);
         break;
     case TabelaPreco::T70000:
-        if (tela.form.control("eAutomatico").text() == "SIM")
+        if (tela.control("eAutomatico").text() == "SIM")
             GravarLinhaTabela(tela, codigoCopia, quantidades, bloco.promocao, valores);
         break;
     default:
@@ -105,7 +106,7 @@ void gravarTabelaPromocional(TelaGravacao& tela, const BlocoPromocional& bloco, 
     }
 }
 
-void retirarTabelas90000(TelaGravacao& tela, const std::string& loja) {
+void retirarTabelas90000(TFormPrincipal& tela, const std::string& loja) {
     tela.MostrarStatus("Retirando as tabelas 90000 das Promoções");
     const char* onde =
         loja == "KTV-1" ? "Where promocao in ('NULO') " : "Where promocao in ('90000', 'NULO') ";
@@ -113,26 +114,26 @@ void retirarTabelas90000(TelaGravacao& tela, const std::string& loja) {
     executarIsolada(tela.traGeral, tela.qryGeral);
 }
 
-void conectarLojaPrincipal(TelaGravacao& tela) {
+void conectarLojaPrincipal(TFormPrincipal& tela) {
     tela.MostrarStatus("Ajustando dados para loja Lambre");
     tela.AIBKVL.disconnect();
-    tela.AIBKVL.setDatabaseName(tela.localLojaPrincipal());
+    tela.AIBKVL.setDatabaseName(tela.Locais.ofStore("LAMBRE"));
     tela.AIBKVL.connect();
 }
 
-bool recusar(TelaGravacao& tela, int codigo) {
-    Planilha& p = tela.planilha();
+bool recusar(TFormPrincipal& tela, int codigo) {
+    Planilha& p = tela.motor().planilha();
     if (!tela.PermCalculo50000 && tabelaDoCodigo(codigo) == TabelaPreco::T50000) {
         ui::messageBox({.text = "Usuário não tem permissão para calcular essa tabela",
                         .type = ui::MessageType::Information});
         p.eCodigo.setFocus();
         return true;
     }
-    if (!tela.form.control("btGravar").enabled())
+    if (!tela.control("btGravar").enabled())
         return true;
     for (const BlocoPromocional& bloco : kBlocosPromocionais)
-        if ((tela.produto.*bloco.copia).size() != 7)
-            tela.form.control(bloco.rotulo).setCaption("0");
+        if ((tela.Produto.*bloco.copia).size() != 7)
+            tela.control(bloco.rotulo).setCaption("0");
     if (codigo == 7'000'000 || codigo == 9'000'000) {
         ui::messageBox({.text = "Código de tabela inexistentes....\r"
                                 "Tabelas promocionais 70000 e 90000 não existem mais",
@@ -145,8 +146,8 @@ bool recusar(TelaGravacao& tela, int codigo) {
 
 } // namespace
 
-void GravarCalculo(TelaGravacao& tela) {
-    Planilha& p = tela.planilha();
+void GravarCalculo(TFormPrincipal& tela) {
+    Planilha& p = tela.motor().planilha();
     const int codigo = p.codigoProduto();
     if (recusar(tela, codigo))
         return;
@@ -175,11 +176,11 @@ void GravarCalculo(TelaGravacao& tela) {
         conectarLojaPrincipal(tela);
         loja = "LAMBRE";
     }
-    MemoriaCalculo& memoria = tela.memoria();
+    MemoriaCalculo& memoria = tela.motor().memoria();
     if (loja == "FERUNDAG" && !memoria.ForaEstadoFeito) {
         memoria.ForaEstadoFeito = true;
-        const std::string& pis = tela.produto.CstPis;
-        if (tela.produto.CstIcms == "60" && (pis == "04" || pis == "01")) {
+        const std::string& pis = tela.Produto.CstPis;
+        if (tela.Produto.CstIcms == "60" && (pis == "04" || pis == "01")) {
             passarForaEstado(tela);
             return;
         }
@@ -188,11 +189,11 @@ void GravarCalculo(TelaGravacao& tela) {
     os::beep(os::BeepSound::Asterisk);
     ui::Application::instance().resetCursor();
     tela.MostrarStatus("Final de Gravação");
-    tela.form.control("Panel1").setVisible(false);
+    tela.control("Panel1").setVisible(false);
     p.eCodigo.setFocus();
 }
 
-void btGravarClick(TelaGravacao& tela) {
+void btGravarClick(TFormPrincipal& tela) {
     tela.GravandoLote = false;
     GravarCalculo(tela);
 }

@@ -2,7 +2,7 @@
 
 namespace calc {
 
-struct TelaGravacao;
+class TFormPrincipal;
 
 /// Saves the calculation on the screen: the refusals (50 000 codes without the permission,
 /// codes 7 000 000 and 9 000 000, a profit not above 0 without the permission; each with its
@@ -11,9 +11,9 @@ struct TelaGravacao;
 /// 90 000 and NULO rows (KTV-1 keeps its 90 000 rows) and, at FERUNDAG, the out-of-state pass.
 /// A disabled btGravar makes it a silent no-op. Each statement commits on its own; a failing
 /// one ends the save with its error, the rows committed before it staying written.
-void GravarCalculo(TelaGravacao& tela);
+void GravarCalculo(TFormPrincipal& tela);
 
 /// The button "Gravar (F5)": an interactive save (GravandoLote cleared), then GravarCalculo.
-void btGravarClick(TelaGravacao& tela);
+void btGravarClick(TFormPrincipal& tela);
 
 } // namespace calc

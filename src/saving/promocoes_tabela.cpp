@@ -7,10 +7,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/numeric_edit.h"
+#include "pricing/motor_calculo.h"
 #include "pricing/planilha.h"
 #include "saving/conversao.h"
 #include "saving/instrucao_isolada.h"
-#include "saving/tela_gravacao.h"
+#include "screen/form_principal.h"
 #include "store/store_registry.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ struct LinhaCopia {
     std::array<std::int64_t, 4> quantidades{};
 };
 
-LinhaCopia lerCopia(TelaGravacao& tela, int codigo) {
+LinhaCopia lerCopia(TFormPrincipal& tela, int codigo) {
     tela.Tra_Geral.restart();
     db::Query& q = tela.Qry_Geral;
     q.setSql("Select codigo, Lambre1, Lambre2, Lambre3, Lambre4, quant1, quant2, quant3, "
@@ -63,7 +64,7 @@ LinhaCopia lerCopia(TelaGravacao& tela, int codigo) {
     return linha;
 }
 
-void listar(TelaGravacao& tela, const BlocoPromocional& bloco, int codigo) {
+void listar(TFormPrincipal& tela, const BlocoPromocional& bloco, int codigo) {
     const LinhaCopia linha = lerCopia(tela, codigo);
     db::Query& q = tela.Qry_Geral;
     q.setSql("Insert Into Tabela (Quant1, Quant2, Quant3, Quant4, Valor1, Valor2, Valor3, "
@@ -79,7 +80,7 @@ void listar(TelaGravacao& tela, const BlocoPromocional& bloco, int codigo) {
     q.setText("Loja", kTableRowStoreCode);
     executarIsolada(tela.Tra_Geral, q);
 
-    const ui::Form& form = tela.form;
+    const ui::Form& form = tela;
     habilitarCampos(form, bloco, true);
     if (bloco.tabela != TabelaPreco::T50000)
         return;
@@ -92,8 +93,8 @@ void listar(TelaGravacao& tela, const BlocoPromocional& bloco, int codigo) {
 
 /// Removes the copy's row (with the 60 000 copy also the 80 000 one). A failure here must not
 /// keep the clerk from unlisting on screen, so it is dropped, as the box has always done.
-void apagarLinhas(TelaGravacao& tela, const BlocoPromocional& bloco, bool comCopia80) {
-    const ui::Form& form = tela.form;
+void apagarLinhas(TFormPrincipal& tela, const BlocoPromocional& bloco, bool comCopia80) {
+    const ui::Form& form = tela;
     db::Query& q = tela.Qry_Geral;
     try {
         const int codigo = inteiroDoTexto(form.control(bloco.rotulo).caption());
@@ -110,8 +111,8 @@ void apagarLinhas(TelaGravacao& tela, const BlocoPromocional& bloco, bool comCop
     }
 }
 
-void retirar(TelaGravacao& tela, const BlocoPromocional& bloco) {
-    const ui::Form& form = tela.form;
+void retirar(TFormPrincipal& tela, const BlocoPromocional& bloco) {
+    const ui::Form& form = tela;
     const bool comCopia80 =
         bloco.tabela == TabelaPreco::T60000 && form.control("Label118").caption().size() == 7;
     apagarLinhas(tela, bloco, comCopia80);
@@ -127,10 +128,10 @@ void retirar(TelaGravacao& tela, const BlocoPromocional& bloco) {
 
 } // namespace
 
-void cbPromocaoClick(TelaGravacao& tela, TabelaPreco tabela) {
+void cbPromocaoClick(TFormPrincipal& tela, TabelaPreco tabela) {
     if (!tela.AceitaCliquePromocao)
         return;
-    const ui::Form& form = tela.form;
+    const ui::Form& form = tela;
     const BlocoPromocional& bloco = blocoDaTabela(tabela);
     ui::CheckBox& marcada = caixa(form, tabela);
     if (tabela == TabelaPreco::T80000 && marcada.checked() && valor80AbaixoDo50(form)) {
@@ -140,7 +141,7 @@ void cbPromocaoClick(TelaGravacao& tela, TabelaPreco tabela) {
         return;
     }
 
-    tela.MostrarStatus("Gravando dados na loja " + tela.planilha().loja() +
+    tela.MostrarStatus("Gravando dados na loja " + tela.motor().planilha().loja() +
                        std::string(bloco.sufixoStatus));
     const std::string& rotulo = form.control(bloco.rotulo).caption();
     if (marcada.checked() && rotulo.size() == 7)
@@ -152,7 +153,7 @@ void cbPromocaoClick(TelaGravacao& tela, TabelaPreco tabela) {
     form.control("Panel1").setVisible(false);
 }
 
-void IndicarPromocao(TelaGravacao& tela, int codigo, int codigoReferencia) {
+void IndicarPromocao(TFormPrincipal& tela, int codigo, int codigoReferencia) {
     std::string promocao = codigo == codigoReferencia ? "INDICAR" : "";
     const TabelaPreco tabela = tabelaDoCodigo(codigo);
     if (tabela != TabelaPreco::Normal)

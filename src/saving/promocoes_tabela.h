@@ -4,7 +4,7 @@
 
 namespace calc {
 
-struct TelaGravacao;
+class TFormPrincipal;
 
 /// The click of a listing check box (cb50000Click … cb90000Click), acted on only while
 /// AceitaCliquePromocao is true. Checked with a 7-character code label: lists the copy (a plain
@@ -14,11 +14,11 @@ struct TelaGravacao;
 /// unlisting the 60 000 copy removing the 80 000 row as well, and disables its fields. Checking
 /// cb80000 below the 50 000 price shows "O valor da 80.000 não pode ser inferior ao valor da
 /// 50.000" and unchecks it.
-void cbPromocaoClick(TelaGravacao& tela, TabelaPreco tabela);
+void cbPromocaoClick(TFormPrincipal& tela, TabelaPreco tabela);
 
 /// Marks a product in Tabela for the batch run: promotion "INDICAR" when `codigo` is its own
 /// reference, the table's code when it lies in a promotional range, otherwise empty. One
 /// update-or-insert on traGeral, committed at once.
-void IndicarPromocao(TelaGravacao& tela, int codigo, int codigoReferencia);
+void IndicarPromocao(TFormPrincipal& tela, int codigo, int codigoReferencia);
 
 } // namespace calc

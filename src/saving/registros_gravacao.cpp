@@ -5,12 +5,13 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/form.h"
 #include "pricing/contexto_produto.h"
+#include "pricing/motor_calculo.h"
 #include "pricing/planilha.h"
 #include "pricing/taxa_comissao.h"
 #include "saving/conversao.h"
 #include "saving/custos_tabela.h"
 #include "saving/instrucao_isolada.h"
-#include "saving/tela_gravacao.h"
+#include "screen/form_principal.h"
 #include "screen/margem_lucro.h"
 #include "store/store_registry.h"
 
@@ -84,12 +85,12 @@ double quatroDecimais(double valor) {
 
 } // namespace
 
-void AtualizarProduto(TelaGravacao& tela, int codigo, const Quantidades& quantidades,
+void AtualizarProduto(TFormPrincipal& tela, int codigo, const Quantidades& quantidades,
                       const ValoresGravacao& valores) {
-    Planilha& p = tela.planilha();
-    const ContextoProduto& produto = tela.produto;
+    Planilha& p = tela.motor().planilha();
+    const ContextoProduto& produto = tela.Produto;
     const double despesa = DespesaPorTabela(tabelaDoCodigo(codigo), produto, p);
-    const bool noSite = tela.form.get<ui::CheckBox>("eECommerce").checked();
+    const bool noSite = tela.get<ui::CheckBox>("eECommerce").checked();
 
     db::Query& q = tela.Qry_Geral;
     q.setSql(kAtualizarProduto);
@@ -114,12 +115,12 @@ void AtualizarProduto(TelaGravacao& tela, int codigo, const Quantidades& quantid
     executarIsolada(tela.Tra_Geral, q);
 }
 
-void GravarRegistroCalculo(TelaGravacao& tela, int codigo, const ValoresGravacao& valores) {
+void GravarRegistroCalculo(TFormPrincipal& tela, int codigo, const ValoresGravacao& valores) {
     if (codigo == 0)
         return;
-    const Planilha& p = tela.planilha();
+    const Planilha& p = tela.motor().planilha();
     const os::DateTime agora = os::now();
-    const bool comDolar = tela.form.control("eDolar").visible();
+    const bool comDolar = tela.control("eDolar").visible();
 
     db::Query& q = tela.Qry_Geral;
     q.setSql(kGravarRegistroCalculo);
@@ -174,10 +175,10 @@ void GravarRegistroCalculo(TelaGravacao& tela, int codigo, const ValoresGravacao
     executarIsolada(tela.Tra_Geral, q);
 }
 
-void GravarLinhaTabela(TelaGravacao& tela, int codigo, const Quantidades& quantidades,
+void GravarLinhaTabela(TFormPrincipal& tela, int codigo, const Quantidades& quantidades,
                        std::string_view promocao, const ValoresGravacao& valores) {
-    const ContextoProduto& produto = tela.produto;
-    const int codigoNormal = inteiroDoTexto(tela.form.control("lblCodigo").caption());
+    const ContextoProduto& produto = tela.Produto;
+    const int codigoNormal = inteiroDoTexto(tela.control("lblCodigo").caption());
 
     db::Query& q = tela.qryGeral;
     q.setSql(kGravarLinhaTabela);
