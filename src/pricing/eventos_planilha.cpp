@@ -90,7 +90,9 @@ void ligarEntradas(MotorCalculo& motor) {
         {&p.eDolarRecalculado, &p.eDtDolarRecalculado},
     }};
     for (std::size_t i = 0; i < cotacoes.size(); ++i) {
-        auto [cotacao, data] = cotacoes[i];
+        // Plain variables, not a structured binding: clang 14 cannot capture bindings.
+        auto* cotacao = cotacoes[i].first;
+        auto* data = cotacoes[i].second;
         double& lembrada = memoria.dolarEntrada[i];
         cotacao->onEnter = [cotacao, &lembrada] { lembrada = cotacao->value(); };
         data->onEnter = [cotacao, data, &lembrada] {
