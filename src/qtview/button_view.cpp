@@ -1,0 +1,68 @@
+#include "qtview/button_view.h"
+
+#include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
+#include "qtview/qt_text.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qtview {
+namespace {
+
+QAbstractButton* makeButton(const ui::Control& control, QWidget* parent) {
+    switch (control.kind()) {
+    case ui::Kind::CheckBox:
+        return new QCheckBox(parent);
+    case ui::Kind::RadioButton: {
+        // The model unchecks the siblings; the widgets only show it.
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
+    default:
+        return new QPushButton(parent);
+    }
+}
+
+bool checkedOf(const ui::Control& control) {
+    if (const auto* box = dynamic_cast<const ui::CheckBox*>(&control))
+        return box->checked();
+    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&control))
+        return radio->checked();
+    return false;
+}
+
+} // namespace
+
+ButtonView::ButtonView(FormView& owner, ui::Control& control, QWidget* parent)
+    : ControlView(owner, control, makeButton(control, parent)),
+      button_(static_cast<QAbstractButton*>(widget())) {
+    button_->setCheckable(control.kind() == ui::Kind::CheckBox ||
+                          control.kind() == ui::Kind::RadioButton);
+}
+
+std::vector<ui::Property> ButtonView::ownProperties() const {
+    return {ui::Property::Text, ui::Property::Checked, ui::Property::Default};
+}
+
+void ButtonView::applyOwn(ui::Property property) {
+    switch (property) {
+    case ui::Property::Text:
+        button_->setText(toQt(control().caption()));
+        break;
+    case ui::Property::Checked:
+        button_->setChecked(checkedOf(control()));
+        break;
+    case ui::Property::Default:
+        if (auto* push = qobject_cast<QPushButton*>(button_))
+            if (const auto* model = dynamic_cast<const ui::Button*>(&control()))
+                push->setDefault(model->isDefault());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qtview

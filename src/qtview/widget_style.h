@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/types.h"
+
+#include <Qt>
+
+namespace ui {
+class Control;
+}
+
+namespace qtview {
+
+/// Qt's alignment flags for the model's alignment of a control's text.
+Qt::Alignment qtAlignment(ui::Alignment alignment, Qt::Alignment vertical = Qt::AlignVCenter);
+
+/// True when the control takes its parent's colour: labels, check boxes, radio buttons and
+/// group boxes left in the platform's button face, as their ParentColor default has it.
+bool usesParentColor(const ui::Control& control);
+
+} // namespace qtview
