@@ -8,3 +8,7 @@ CREATE TABLE Propriedade (
     CONSTRAINT PK_Propriedade PRIMARY KEY (ID)
 );
 CREATE INDEX Propriedade_Nome ON Propriedade (Nome);
+
+/* Every user the host logs in with reads the settings; the embedded engine checks this
+   privilege for any user but SYSDBA. */
+GRANT ALL ON Propriedade TO PUBLIC;

@@ -219,3 +219,18 @@ BEGIN
      WHERE Codigo = :Codigo;
 END^
 SET TERM ; ^
+
+/* Every user the host logs in with may work on the store's tables, as on the chain's servers;
+   the embedded engine checks these privileges for any user but SYSDBA. */
+GRANT ALL ON Produtos TO PUBLIC;
+GRANT ALL ON Calculo TO PUBLIC;
+GRANT ALL ON Tabela TO PUBLIC;
+GRANT ALL ON N_Promocao TO PUBLIC;
+GRANT ALL ON Preco_Anterior TO PUBLIC;
+GRANT ALL ON Log_Calculo TO PUBLIC;
+GRANT ALL ON Pedidos_Mestre TO PUBLIC;
+GRANT ALL ON Pedidos_Produtos TO PUBLIC;
+GRANT ALL ON EntradaResumo TO PUBLIC;
+GRANT ALL ON Entradas TO PUBLIC;
+GRANT UPDATE ON Produtos TO PROCEDURE Produtos_Atualiza_Quant;
+GRANT EXECUTE ON PROCEDURE Produtos_Atualiza_Quant TO PUBLIC;

@@ -1,0 +1,23 @@
+#include "store/connection_switch.h"
+
+#include "platform/db/database.h"
+#include "store/database_locations.h"
+#include "store/store_registry.h"
+
+namespace calc {
+
+void connectTo(db::Database& database, const std::string& location) {
+    database.disconnect();
+    database.setDatabaseName(location);
+    database.connect();
+}
+
+void switchToStore(db::Database& database, const DatabaseLocations& locations,
+                   std::string_view code) {
+    database.disconnect();
+    if (findStore(code))
+        database.setDatabaseName(locations.ofStore(code));
+    database.connect();
+}
+
+} // namespace calc
