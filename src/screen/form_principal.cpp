@@ -6,6 +6,7 @@
 #include "pricing/eventos_planilha.h"
 #include "pricing/motor_calculo.h"
 #include "pricing/tela_calculo.h"
+#include "saving/ligar_gravacao.h"
 #include "screen/layout_principal.h"
 #include "store/error_handler.h"
 
@@ -59,6 +60,7 @@ void TFormPrincipal::ligarEventos() {
     onKeyDown = [this](int& key) { FormKeyDown(key); };
     control("eLojas").onClick = [this] { eLojasClick(); };
     ligarEventosPlanilha(*motor_);
+    ligarGravacao(*this);
 }
 
 void TFormPrincipal::FormCreate() {
