@@ -7,7 +7,9 @@
 #include "pricing/motor_calculo.h"
 #include "pricing/tela_calculo.h"
 #include "saving/ligar_gravacao.h"
+#include "screen/carga_produto.h"
 #include "screen/layout_principal.h"
+#include "screen/rodape.h"
 #include "store/error_handler.h"
 
 namespace calc {
@@ -60,6 +62,8 @@ void TFormPrincipal::ligarEventos() {
     onKeyDown = [this](int& key) { FormKeyDown(key); };
     control("eLojas").onClick = [this] { eLojasClick(); };
     ligarEventosPlanilha(*motor_);
+    ligarCargaProduto(*this);
+    ligarRodape(*this);
     ligarGravacao(*this);
 }
 
