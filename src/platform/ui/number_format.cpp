@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 
 namespace ui {
@@ -36,12 +35,20 @@ struct Digits {
 
 /// The digits of |value| rounded half away from zero to `decimals`, from its exact expansion.
 Digits roundedDigits(double value, int decimals) {
-    const int precision = std::max(decimals + 1, exactFractionDigits(value));
-    const double magnitude = std::fabs(value);
-    // With the exact number of fraction digits printf does not round: the text is exact.
-    std::string text(
-        static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision, magnitude)), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.*f", precision, magnitude);
+    // An exact expansion that goes on past the next digit is no half: the correctly rounded
+    // text is then the rounding. Otherwise the exact text is printed and rounded by hand.
+    const int exactDigits = exactFractionDigits(value);
+    const bool mayBeHalf = exactDigits <= decimals + 1;
+    const int precision = mayBeHalf ? std::max(decimals + 1, exactDigits) : decimals;
+    std::string text(330 + static_cast<std::size_t>(precision), '\0');
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                   std::chars_format::fixed, precision)
+                         .ptr;
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    if (!mayBeHalf) {
+        const auto dot = std::min(text.find('.'), text.size());
+        return {text.substr(0, dot), decimals > 0 ? text.substr(dot + 1) : std::string()};
+    }
     const auto point = text.find('.');
     std::string kept = text.substr(0, point) + text.substr(point + 1, decimals);
     if (text[point + 1 + decimals] >= '5') {
