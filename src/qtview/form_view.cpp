@@ -22,6 +22,8 @@ FormView::FormView(ui::Form& form, Sizing sizing, QWidget* parent)
     base.setPixelSize(DefaultFontPixels);
     setFont(base);
     setAutoFillBackground(true);
+    // A click on the form's background leaves the focus where it is.
+    setFocusPolicy(Qt::NoFocus);
     installEventFilter(this);
     for (ui::Control* control : form_.children())
         buildViews(*control, nullptr);
@@ -168,10 +170,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         if (!firstReceiver)
             return false;
-        return keyPressed(view, static_cast<QKeyEvent&>(*event));
+        return keyPressed(view, *watched, static_cast<QKeyEvent&>(*event));
     case QEvent::FocusIn:
         if (view != nullptr)
             focusedByClerk(*view, static_cast<QFocusEvent&>(*event).reason());
+        else if (!syncingFocus_ && form_.activeControl() != nullptr)
+            syncFocus();
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -182,7 +186,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool FormView::keyPressed(ControlView* view, QKeyEvent& event) {
+bool FormView::keyPressed(ControlView* view, QObject& receiver, QKeyEvent& event) {
     const ModelKey key = translateKey(event);
     if (key.type == ModelKey::Type::None)
         return false;
@@ -201,18 +205,27 @@ bool FormView::keyPressed(ControlView* view, QKeyEvent& event) {
     case ModelKey::Type::None:
         break;
     }
-    if (alive == nullptr || view == nullptr)
+    if (alive == nullptr || view == nullptr) {
+        event.accept();
         return true;
-    // The widget moves its caret or list itself, if the key stayed on its control.
+    }
+    // The widget moves its caret or list itself, if the key stayed on its control. It gets
+    // the key here, and the key counts as used, so that one it ignores does not travel on to
+    // its parents and reach the model a second time.
     const bool stayed = target == &view->control() && form_.activeControl() == target;
-    return !(stayed && view->widgetHandlesKey(key));
+    if (stayed && view->widgetHandlesKey(key))
+        receiver.event(&event);
+    event.accept();
+    return true;
 }
 
 void FormView::focusedByClerk(ControlView& view, Qt::FocusReason reason) {
     if (syncingFocus_ || form_.activeControl() == &view.control())
         return;
-    const bool byClerk = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    // The clerk's Tab never reaches Qt (the model moves the focus), so only a click or a
+    // mnemonic is the clerk's; Qt's own choices (a window's first widget) give way to the
+    // model's focus.
+    const bool byClerk = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
     ui::Control& control = view.control();
     if (byClerk && control.canFocus())
         dispatch([this, &control] { form_.focus(control); });
@@ -223,14 +236,19 @@ void FormView::focusedByClerk(ControlView& view, Qt::FocusReason reason) {
 void FormView::syncFocus() {
     const ui::Control* active = form_.activeControl();
     ControlView* view = active != nullptr ? viewOf(*active) : nullptr;
-    if (view == nullptr || view->widget() == nullptr)
+    // Without an active control the keys go to the form itself.
+    QWidget* target = view != nullptr ? view->widget() : this;
+    if (target == nullptr)
         return;
     const QWidget* focused = window()->focusWidget();
-    for (const QWidget* widget : view->inputWidgets())
-        if (widget == focused)
-            return;
+    if (focused == target)
+        return;
+    if (view != nullptr)
+        for (const QWidget* widget : view->inputWidgets())
+            if (widget == focused)
+                return;
     syncingFocus_ = true;
-    view->widget()->setFocus(Qt::OtherFocusReason);
+    target->setFocus(Qt::OtherFocusReason);
     syncingFocus_ = false;
 }
 

@@ -63,7 +63,7 @@ private:
     void buildViews(const ui::Control& control, ControlView* parentView);
     void formChanged(ui::Control* control, ui::Property property);
     void applyFormProperty(ui::Property property);
-    bool keyPressed(ControlView* view, QKeyEvent& event);
+    bool keyPressed(ControlView* view, QObject& receiver, QKeyEvent& event);
     void focusedByClerk(ControlView& view, Qt::FocusReason reason);
     void syncFocus();
     void rebuildTabChain();
