@@ -84,7 +84,7 @@ void chForaClick(TFormPrincipal& tela) {
         const TabelaPreco tabela = tabelaDoBloco(codigo);
         if (tabela == TabelaPreco::Normal)
             continue;
-        form.control(blocoDaTabela(tabela).rotulo).setCaption(std::to_string(codigo));
+        form.control(blocoDaTabela(tabela).grupo.rotuloCodigo).setCaption(std::to_string(codigo));
         const double preco1 = q.asDouble("Preco1");
         const double preco2 = q.asDouble("Preco2");
         switch (tabela) {

@@ -133,7 +133,7 @@ bool recusar(TFormPrincipal& tela, int codigo) {
         return true;
     for (const BlocoPromocional& bloco : kBlocosPromocionais)
         if ((tela.Produto.*bloco.copia).size() != 7)
-            tela.control(bloco.rotulo).setCaption("0");
+            tela.control(bloco.grupo.rotuloCodigo).setCaption("0");
     if (codigo == 7'000'000 || codigo == 9'000'000) {
         ui::messageBox({.text = "Código de tabela inexistentes....\r"
                                 "Tabelas promocionais 70000 e 90000 não existem mais",

@@ -17,7 +17,7 @@ namespace {
 
 void ligarCaixasPromocionais(TFormPrincipal& tela) {
     for (const BlocoPromocional& bloco : kBlocosPromocionais) {
-        ui::Control& caixa = tela.control(bloco.caixa);
+        ui::Control& caixa = tela.control(bloco.grupo.caixa);
         caixa.onClick = [&tela, tabela = bloco.tabela] { cbPromocaoClick(tela, tabela); };
         caixa.onMouseDown = [&tela] { tela.AceitaCliquePromocao = true; };
     }

@@ -30,12 +30,16 @@ bool valor80AbaixoDo50(const ui::Form& form) {
 }
 
 void habilitarCampos(const ui::Form& form, const BlocoPromocional& bloco, bool habilitar) {
-    for (std::string_view campo : bloco.campos)
-        form.control(campo).setEnabled(habilitar);
+    for (std::string_view campo : bloco.grupo.valores)
+        if (!campo.empty())
+            form.control(campo).setEnabled(habilitar);
+    for (std::string_view campo : bloco.grupo.quantidades)
+        if (!campo.empty())
+            form.control(campo).setEnabled(habilitar);
 }
 
 ui::CheckBox& caixa(const ui::Form& form, TabelaPreco tabela) {
-    return form.get<ui::CheckBox>(blocoDaTabela(tabela).caixa);
+    return form.get<ui::CheckBox>(blocoDaTabela(tabela).grupo.caixa);
 }
 
 /// What listing copies into Tabela from the copy's Produtos row.
@@ -84,7 +88,7 @@ void listar(TFormPrincipal& tela, const BlocoPromocional& bloco, int codigo) {
     habilitarCampos(form, bloco, true);
     if (bloco.tabela != TabelaPreco::T50000)
         return;
-    form.control(bloco.rotulo).setEnabled(true);
+    form.control(bloco.grupo.rotuloCodigo).setEnabled(true);
     ui::CheckBox& cb80000 = caixa(form, TabelaPreco::T80000);
     cb80000.setEnabled(true);
     if (!valor80AbaixoDo50(form))
@@ -97,7 +101,7 @@ void apagarLinhas(TFormPrincipal& tela, const BlocoPromocional& bloco, bool comC
     const ui::Form& form = tela;
     db::Query& q = tela.Qry_Geral;
     try {
-        const int codigo = inteiroDoTexto(form.control(bloco.rotulo).caption());
+        const int codigo = inteiroDoTexto(form.control(bloco.grupo.rotuloCodigo).caption());
         if (comCopia80) {
             q.setSql("Delete From Tabela Where Codigo in (:Codigo, :Codigo80)");
             q.setInt("Codigo80", inteiroDoTexto(form.control("Label118").caption()));
@@ -143,7 +147,7 @@ void cbPromocaoClick(TFormPrincipal& tela, TabelaPreco tabela) {
 
     tela.MostrarStatus("Gravando dados na loja " + tela.motor().planilha().loja() +
                        std::string(bloco.sufixoStatus));
-    const std::string& rotulo = form.control(bloco.rotulo).caption();
+    const std::string& rotulo = form.control(bloco.grupo.rotuloCodigo).caption();
     if (marcada.checked() && rotulo.size() == 7)
         listar(tela, bloco, inteiroDoTexto(rotulo));
     else

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "pricing/contexto_produto.h"
+#include "screen/componentes_tela.h"
 
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace calc {
 
@@ -25,16 +25,14 @@ std::string_view nomeTabela(TabelaPreco tabela);
 /// The table of a saving name ("50000"); Normal for any other text.
 TabelaPreco tabelaDoNome(std::string_view nome);
 
-/// One group of the promotional block of the main screen, by component name.
+/// One promotional table as the saving sees it: its group of the promotional block and what
+/// the saving adds to it.
 struct BlocoPromocional {
     TabelaPreco tabela;
     std::string_view promocao;           ///< promotion code in Tabela ("50000")
-    std::string_view caixa;              ///< listing check box ("cb50000")
-    std::string_view rotulo;             ///< code label ("Label84")
     std::string_view sufixoStatus;       ///< " da tabela 50.000"
     std::string ContextoProduto::*copia; ///< the copy's code in the product context
-    /// The value and quantity fields, enabled while the copy is listed.
-    std::vector<std::string_view> campos;
+    const GrupoPromocional& grupo;       ///< check box, code label, value and quantity fields
 };
 
 /// The five groups in the order 50 000, 60 000, 70 000, 80 000, 90 000.
