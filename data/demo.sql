@@ -414,7 +414,7 @@ INSERT INTO Log_Calculo (Codigo, Usuario, Data_Hora) VALUES (1000001, 'ANA', CUR
 INSERT INTO Log_Calculo (Codigo, Usuario, Data_Hora) VALUES (1000001, 'CARLOS', CURRENT_DATE + TIME '08:05:00');
 INSERT INTO Log_Calculo (Codigo, Usuario, Data_Hora) VALUES (1000001, 'BEATRIZ', CURRENT_DATE - 90 + TIME '16:20:00');
 INSERT INTO Log_Calculo (Codigo, Usuario, Data_Hora) VALUES (1000010, 'CARLOS', CURRENT_DATE - 8 + TIME '11:00:00');
-INSERT INTO Log_Calculo (Codigo, Usuario, Data_Hora) VALUES (7000001, 'ANA', CURRENT_DATE - 20 + TIME '09:45:00');
+INSERT INTO Log_Calculo (Codigo, Usuario, Data_Hora) VALUES (7000001, 'ANA', CURRENT_DATE + TIME '07:30:00');
 
 /* Sales of product 1000001 and its copies, each order with one line, so the footer counts
    are known: a sale 10 days old, one 100 days old, a transfer of the table-70 copy, a cash

@@ -68,18 +68,23 @@ void UltimoCalculo(TFormPrincipal& tela) {
 void PrecosLambre(TFormPrincipal& tela) {
     tela.BancoAtual = tela.AIBKVL.databaseName();
     tela.MostrarStatus("Colhendo informações da Lambre");
+    // Coming back is decided against the working database itself: the lower-case test
+    // above never recognises a location written with capitals, and the connection would
+    // stay on the main store, where the next save would go.
+    const auto voltarAoBanco = [&tela] {
+        if (!tela.AIBKVL.connected() || tela.AIBKVL.databaseName() != tela.BancoAtual)
+            connectTo(tela.AIBKVL, tela.BancoAtual);
+    };
     try {
         if (!naLambre(tela))
             connectTo(tela.AIBKVL, tela.Locais.ofStore("LAMBRE"));
         lerPrecosLambre(tela);
     } catch (...) {
-        // Whatever failed, later saves must not find the connection on the main store.
-        if (!tela.AIBKVL.connected() || tela.AIBKVL.databaseName() != tela.BancoAtual)
-            connectTo(tela.AIBKVL, tela.BancoAtual);
+        voltarAoBanco();
         throw;
     }
-    if (tela.control("eLojas").text() != "LAMBRE" && naLambre(tela))
-        connectTo(tela.AIBKVL, tela.BancoAtual);
+    if (tela.control("eLojas").text() != "LAMBRE")
+        voltarAoBanco();
 }
 
 void RestaurarCalculo(TFormPrincipal& tela) {

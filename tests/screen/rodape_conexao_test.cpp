@@ -1,0 +1,82 @@
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "tela_demo.h"
+
+#include <gmock/gmock.h>
+
+namespace calc::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Every footer switches the one connection to other stores; afterwards it must be on the
+/// store the clerk chose, where the next save goes, whatever happened meanwhile.
+class RodapeConexao : public TelaDemo {
+protected:
+    RodapeConexao() {
+        clerk([&] { tela->get<ui::ComboBox>("eLojas").clerkPick(5); }); // CIRVA
+        carregar("1000001");
+        mensagens();
+    }
+
+    void expectNaLoja() {
+        EXPECT_TRUE(tela->AIBKVL.connected());
+        EXPECT_EQ(tela->AIBKVL.databaseName(), cirva);
+    }
+
+    /// The clerk releases the mouse on a store button of the footer.
+    void clicarLoja(const char* botao) {
+        clerk([&] { tela->control(botao).clerkClick(); });
+    }
+
+    const std::string cirva = home.location("CIRVA");
+};
+
+TEST_F(RodapeConexao, ComesBackAfterEachStoreAndAfterTheGeneralFooters) {
+    expectNaLoja();
+    clicarLoja("cVolterim");
+    EXPECT_EQ(tela->control("Label32").caption(), "2");
+    expectNaLoja();
+    clicarLoja("cTotal");
+    EXPECT_EQ(tela->control("Label32").caption(), "26");
+    expectNaLoja();
+    clerk([&] { tela->control("Button7").clerkClick(); });
+    EXPECT_EQ(tela->control("Label32_Cirva").caption(), "2");
+    expectNaLoja();
+    EXPECT_THAT(mensagens(), testing::IsEmpty());
+}
+
+TEST_F(RodapeConexao, ComesBackWhenAQueryFailsAndTheErrorReachesTheHandler) {
+    executar("VOLTERIM", "drop table Entradas");
+    clicarLoja("cVolterim");
+    expectNaLoja();
+    EXPECT_THAT(mensagens(), testing::ElementsAre(HasSubstr("ENTRADAS")));
+
+    // The general footer stops at VOLTERIM, the third of its stores.
+    clerk([&] { tela->control("Button7").clerkClick(); });
+    expectNaLoja();
+    EXPECT_EQ(tela->control("Label32_Maruceda").caption(), "2");
+    EXPECT_EQ(tela->control("Label32_Volterim").caption(), "0");
+    EXPECT_THAT(mensagens(), testing::ElementsAre(HasSubstr("ENTRADAS")));
+
+    clicarLoja("cTotal");
+    expectNaLoja();
+    EXPECT_THAT(mensagens(), testing::ElementsAre(HasSubstr("ENTRADAS")));
+}
+
+TEST_F(RodapeConexao, ComesBackWhenAStoreDatabaseCannotBeOpened) {
+    tela->Locais.setKey("KT-OSVEL", home.path() + "nao-existe.fdb");
+    clicarLoja("cKtOsvel");
+    expectNaLoja();
+    EXPECT_THAT(mensagens(), testing::ElementsAre(HasSubstr("nao-existe.fdb")));
+    clicarLoja("cTotal");
+    expectNaLoja();
+    EXPECT_THAT(mensagens(), testing::ElementsAre(HasSubstr("nao-existe.fdb")));
+    // A working store afterwards shows its footer as usual.
+    clicarLoja("cCirva");
+    EXPECT_EQ(tela->control("Label28").caption(), "5");
+    expectNaLoja();
+}
+
+} // namespace
+} // namespace calc::test
