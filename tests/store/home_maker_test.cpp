@@ -2,8 +2,8 @@
 #include "platform/error.h"
 #include "platform/os/text_file.h"
 #include "store/database_locations.h"
-#include "store/store_registry.h"
 #include "store/home_maker.h"
+#include "store/store_registry.h"
 
 #include <filesystem>
 #include <fstream>
