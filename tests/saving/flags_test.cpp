@@ -55,10 +55,10 @@ class Flags : public TelaFixture {};
 TEST_F(Flags, DialogOkWritesTheFlagsOfTheShownProduct) {
     executar("Insert Into N_Promocao (Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc) "
              "Values (1000001, 1, 2, 3, 4, 5, 'B')");
-    tela.control("lblCodigo").setCaption("1000001 ");
-    tela.Produto.Flag1 = 1;
-    tela.Produto.Flag2 = 2;
-    tela.Produto.FlagAbc = "B";
+    tela->control("lblCodigo").setCaption("1000001 ");
+    tela->Produto.Flag1 = 1;
+    tela->Produto.Flag2 = 2;
+    tela->Produto.FlagAbc = "B";
     // The clerk clears every edit, picks the empty class and presses Ok.
     dialogs.setModalDriver([](ui::Form& dialogo) {
         for (const char* nome : {"eFlag1", "eFlag2", "eFlag3", "eFlag4", "eFlag5"})
@@ -66,20 +66,20 @@ TEST_F(Flags, DialogOkWritesTheFlagsOfTheShownProduct) {
         dialogo.get<ui::ComboBox>("eFlagAbc").clerkPick(0);
         dialogo.control("btOk").clerkClick();
     });
-    btFlagsClick(tela);
+    btFlagsClick(*tela);
     EXPECT_EQ(linhas("Select Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc From N_Promocao "
                      "Where Produto = 1000001"),
               "0|0|0|0|0|");
-    EXPECT_EQ(tela.Produto.ComissaoCarregada, 0);
-    EXPECT_EQ(tela.Produto.NumericaCarregada, 0);
-    EXPECT_EQ(tela.Produto.FlagAbc, "");
+    EXPECT_EQ(tela->Produto.ComissaoCarregada, 0);
+    EXPECT_EQ(tela->Produto.NumericaCarregada, 0);
+    EXPECT_EQ(tela->Produto.FlagAbc, "");
 
     // Cancel writes nothing.
     dialogs.setModalDriver([](ui::Form& dialogo) {
         dialogo.control("eFlag1").setText("9");
         dialogo.control("Button2").clerkClick();
     });
-    btFlagsClick(tela);
+    btFlagsClick(*tela);
     EXPECT_EQ(linhas("Select Flag1 From N_Promocao Where Produto = 1000001"), "0");
 }
 
@@ -92,16 +92,16 @@ TEST_F(Flags, BatchFlagsWriteOnlyWhatIsGiven) {
     const std::string consulta = "Select Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc "
                                  "From N_Promocao Order By Produto";
     // Nothing given, or a code outside the product ranges: no write.
-    GravarFlagsLote(tela, 1000001, flags("", ""), "-");
-    GravarFlagsLote(tela, 999999, flags("7", ""), "A");
-    GravarFlagsLote(tela, 10000000, flags("7", ""), "A");
+    GravarFlagsLote(*tela, 1000001, flags("", ""), "-");
+    GravarFlagsLote(*tela, 999999, flags("7", ""), "A");
+    GravarFlagsLote(*tela, 10000000, flags("7", ""), "A");
     EXPECT_EQ(linhas(consulta), "1000001|1|2|3|4|5|B");
     // Only flag 3: the other columns keep their values.
-    GravarFlagsLote(tela, 1000001, flags("12", ""), "-");
+    GravarFlagsLote(*tela, 1000001, flags("12", ""), "-");
     EXPECT_EQ(linhas(consulta), "1000001|1|2|12|4|5|B");
     // Flag 5 and an empty class; a new product gets only what is given.
-    GravarFlagsLote(tela, 1000001, flags("", "9"), "");
-    GravarFlagsLote(tela, 5000001, flags("", ""), "C");
+    GravarFlagsLote(*tela, 1000001, flags("", "9"), "");
+    GravarFlagsLote(*tela, 5000001, flags("", ""), "C");
     EXPECT_EQ(linhas(consulta), "1000001|1|2|12|4|9|;5000001|null|null|null|null|null|C");
 }
 

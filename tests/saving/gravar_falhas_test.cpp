@@ -1,0 +1,139 @@
+// The save when a statement fails in the middle, when another attachment holds the product's
+// row, and the 80 000 copy that only a batch run writes beside its 50 000 copy.
+#include "platform/db/database.h"
+#include "platform/os/text_file.h"
+#include "platform/ui/numeric_edit.h"
+#include "tela_fixture.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <map>
+
+namespace calc {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class GravarFalhas : public test::TelaFixture {
+protected:
+    GravarFalhas() {
+        executar("Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
+                 "Fabricante, Lambre1, Lambre2, CST_ICMS, CST_PIS, Calc_Auto) Values (1000100, "
+                 "1000100, 'NR', 'SELIM GEL', 'PECAS', 'B', 'VELO', 90, 99, '00', '01', 'SIM')");
+        for (const char* copia : {"5000100", "6000100", "7000100", "8000100", "9000100"})
+            executar(std::string("Insert Into Produtos (Codigo, Codigo_Referencia, Nome, "
+                                 "Lambre1, Lambre2) Values (") +
+                     copia + ", 1000100, 'SELIM GEL', 80, 81)");
+        executar("Insert Into Tabela (Codigo, CodRef, Promocao) Values (9000100, 1000100, "
+                 "'90000')");
+    }
+
+    /// The clerk's sheet after the load: prices and the inputs of the promotional cost.
+    void preencher() {
+        const std::map<std::string, double> valores{
+            {"VlCalculado1", 100}, {"VlCalculado2", 110},  {"VlCalculado3", 115},
+            {"VlCalculado4", 120}, {"VlBalcao5", 125},     {"VlBalcao6", 130},
+            {"eCusto", 80},        {"eLucro", 27.27},      {"eCAT", 100},
+            {"eValorFabrica", 50}, {"vIPI_Saida", 2},      {"eICMS_Saida", 12},
+            {"vICMS_Entrada", 3},  {"ePIS_Saida", 0},      {"vPIS_Entrada", 0},
+            {"eCofins_Saida", 0},  {"vCofins_Entrada", 0}, {"eIRPJ", 0},
+            {"eCSLL", 0},          {"ePREVIDENCIA", 0},    {"eQde80", 8}};
+        for (const auto& [nome, valor] : valores)
+            tela->get<ui::NumericEdit>(nome).setValue(valor);
+    }
+
+    void gravar() {
+        evento([&] { tela->control("btGravar").clerkClick(); });
+    }
+};
+
+TEST_F(GravarFalhas, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt) {
+    executar("Create Table Falha (Codigo Integer)");
+    executar("Create Exception falha_teste 'falha de teste'");
+    executar("Create Trigger falha_calculo For Calculo Before Insert Or Update As Begin "
+             "If (Exists (Select 1 From Falha Where Codigo = New.Codigo)) Then "
+             "Exception falha_teste; End");
+    executar("Insert Into Falha (Codigo) Values (7000100)");
+    carregar(1000100);
+    mensagens(); // the ICMS hint of LAMBRE
+    preencher();
+    gravar();
+
+    const std::vector<std::string> caixas = mensagens();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_THAT(caixas[0], HasSubstr("falha de teste"));
+    EXPECT_THAT(caixas[0], HasSubstr("Para mais informações fale com o Administrador do Sistema"));
+    EXPECT_TRUE(std::filesystem::exists(home.path() + "KVLError.log"));
+    // In save order: the normal product, the 50 000 and 60 000 copies with their records,
+    // then the 70 000 copy's row; its record failed and nothing after it ran.
+    EXPECT_EQ(linhas("Select Codigo From Calculo Order By Codigo"), "1000100;5000100;6000100");
+    EXPECT_EQ(linhas("Select Codigo, Lambre1 From Produtos Where Codigo >= 7000000 Order By "
+                     "Codigo"),
+              "7000100|93;8000100|80;9000100|80");
+    EXPECT_EQ(linhas("Select Codigo, Promocao From Tabela"), "9000100|90000");
+    EXPECT_FALSE(tela->Tra_Geral.active()) << "the failed statement's transaction is ended";
+
+    // Once the cause is gone the same screen saves again, whole.
+    executar("Delete From Falha");
+    gravar();
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(linhas("Select Count(*) From Calculo"), "6");
+    EXPECT_EQ(linhas("Select Codigo, Promocao From Tabela"), "7000100|70000");
+}
+
+TEST_F(GravarFalhas, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
+    carregar(1000100);
+    mensagens();
+    preencher();
+    db::Transaction outroBalconista(outra);
+    {
+        db::Query query(outra, outroBalconista);
+        query.setSql("Update Produtos Set Lambre1 = 1 Where Codigo = 1000100");
+        query.exec();
+    }
+    gravar();
+
+    const std::vector<std::string> caixas = mensagens();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_THAT(caixas[0], HasSubstr("deadlock"));
+    EXPECT_TRUE(tela->AIBKVL.connected()) << "the handler reconnects after a deadlock";
+    outroBalconista.rollback();
+    EXPECT_EQ(linhas("Select Count(*) From Calculo"), "0");
+    EXPECT_EQ(linhas("Select Lambre1 From Produtos Where Codigo = 1000100"), "90");
+
+    gravar();
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(linhas("Select Lambre1 From Produtos Where Codigo = 1000100"), "100");
+}
+
+TEST_F(GravarFalhas, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
+    carregar(5000100);
+    mensagens();
+    preencher();
+    gravar();
+    // Interactively only the 50 000 copy itself, with the screen prices.
+    EXPECT_EQ(linhas("Select Codigo, Vlr_30dd From Calculo"), "5000100|110");
+    EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo = 8000100"), "81");
+
+    // The batch run loads the copy again and saves it.
+    tela->EmLote = true;
+    carregar(5000100);
+    preencher();
+    tela->GravandoLote = true;
+    evento([&] { tela->GravarCalculo(); });
+    EXPECT_THAT(mensagens(), ElementsAre());
+    // The 80 000 copy with the screen prices and the cost of table 80 000 on P2 110:
+    // 50 + 110 × 0,16 + 2 + (110 × 0,12 − 3) = 79,8; quantities eQde80 four times.
+    EXPECT_EQ(linhas("Select Lambre1, Lambre2, Lambre6, Quant1, Quant4, Despesa From Produtos "
+                     "Where Codigo = 8000100"),
+              "100|110|130|8|8|16");
+    db::Transaction leitura(outra);
+    db::Query custo(outra, leitura);
+    custo.setSql("Select Custo_Saida From Calculo Where Codigo = 8000100");
+    custo.open();
+    EXPECT_DOUBLE_EQ(custo.asDouble("Custo_Saida"), 79.8);
+}
+
+} // namespace
+} // namespace calc
