@@ -65,10 +65,11 @@ TEST_F(Runner, EveryFailurePrintsItsLineAndTheRunExitsNonZero) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
-TEST_F(Runner, OpenWithoutAScreenAndBadScriptsFailReadably) {
-    ScriptRun run = runScript("open KVL db=/nada/loja.fdb\n");
-    EXPECT_EQ(run.output,
-              line(1) + "open: calc-script has no main screen built in yet\n0 passed, 1 failed\n");
+TEST_F(Runner, BadOpenOptionsAndBadScriptsFailReadably) {
+    ScriptRun run = runScript("open KVL bogus=1\n");
+    EXPECT_EQ(run.output, line(1) +
+                              "open: open takes db=, password= and caption=, not \"bogus=1\"\n"
+                              "0 passed, 1 failed\n");
     EXPECT_EQ(run.exitCode, 1);
 
     run = runScript("open-test-form\nexpect eNome \"sem fim\n");
