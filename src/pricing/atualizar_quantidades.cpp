@@ -3,28 +3,17 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "store/connection_switch.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace calc {
-
-namespace {
-
-std::string minusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return texto;
-}
-
-} // namespace
 
 void gravarQuantidades(db::Transaction& Tra_Geral, db::Query& Qry_Geral,
                        std::string_view localLambre, int codigo,
                        const std::array<int, 4>& quantidades) {
     // The main store keeps its quantities through its own procedure.
-    const bool lojaPrincipal = minusculas(Tra_Geral.database().databaseName()) == localLambre;
+    const bool lojaPrincipal = namedInLowerCase(Tra_Geral.database(), localLambre);
     Tra_Geral.restart();
     Qry_Geral.setSql(lojaPrincipal ? "execute procedure produtos_atualiza_quant :codigo, :q1, "
                                      ":q2, :q3, :q4"

@@ -6,6 +6,7 @@
 #include "platform/ui/numeric_edit.h"
 #include "screen/carga_produto.h"
 #include "screen/componentes_tela.h"
+#include "screen/consulta_por_codigo.h"
 #include "screen/consultas_produto.h"
 #include "screen/form_principal.h"
 
@@ -68,20 +69,12 @@ void mostrarCopia(TFormPrincipal& tela, const db::Query& q, int codigo, std::siz
 } // namespace
 
 bool CopiaListada(TFormPrincipal& tela, int codigo) {
-    tela.tra_Geral2.restart();
-    db::Query& q = tela.qry_Geral2;
-    q.setSql(kSqlCopiaListada);
-    q.setInt("Codigo", codigo);
-    q.open();
-    return !q.eof();
+    return !abrirPorCodigo(tela.tra_Geral2, tela.qry_Geral2, kSqlCopiaListada, codigo).eof();
 }
 
 void PreencherCopiasPromocionais(TFormPrincipal& tela) {
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlCopiasPromocionais);
-    q.setInt("Codigo", codigoReferencia(tela));
-    q.open();
+    db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlCopiasPromocionais,
+                                  codigoReferencia(tela));
     tela.AceitaCliquePromocao = false;
     for (; !q.eof(); q.next()) {
         const int codigo = static_cast<int>(q.asInt("Codigo"));

@@ -10,6 +10,7 @@
 #include "pricing/motor_calculo.h"
 #include "screen/carga_produto.h"
 #include "screen/componentes_tela.h"
+#include "screen/consulta_por_codigo.h"
 #include "screen/consultas_rodape.h"
 #include "screen/form_principal.h"
 #include "screen/layout_principal.h"
@@ -144,22 +145,15 @@ void copiarParaBloco(TFormPrincipal& tela, const BlocoCompras& bloco) {
 } // namespace
 
 void somarVendas(TFormPrincipal& tela, int referencia) {
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlVendasRodape);
-    q.setInt("Codigo", referencia);
-    q.open();
+    db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlVendasRodape, referencia);
     tela.MostrarStatus("Rodapé.... Mostrando valores");
     for (; !q.eof(); q.next())
         somarLinha(tela, q);
 }
 
 std::optional<Chegada> lerChegada(TFormPrincipal& tela, int referencia) {
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlChegadaRodape);
-    q.setInt("codigo", referencia);
-    q.open();
+    const db::Query& q =
+        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlChegadaRodape, referencia);
     if (q.eof())
         return std::nullopt;
     std::string origem = q.asString("fornecedor");

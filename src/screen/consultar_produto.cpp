@@ -7,6 +7,7 @@
 #include "platform/ui/number_format.h"
 #include "pricing/motor_calculo.h"
 #include "screen/carga_produto.h"
+#include "screen/consulta_por_codigo.h"
 #include "screen/consultas_produto.h"
 #include "screen/form_principal.h"
 #include "screen/margem_lucro.h"
@@ -135,11 +136,8 @@ bool ConsultarProduto(TFormPrincipal& tela) {
     if (codigo <= 0)
         return false;
     tela.MostrarStatus("Obtendo informações do produto");
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlConsultaProduto);
-    q.setInt("Codigo", codigo);
-    q.open();
+    const db::Query& q =
+        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlConsultaProduto, codigo);
     // Two copies of the product in one table give several rows; the first one is used.
     if (q.eof())
         return false;

@@ -5,12 +5,11 @@
 #include "platform/ui/number_format.h"
 #include "pricing/motor_calculo.h"
 #include "screen/carga_produto.h"
+#include "screen/consulta_por_codigo.h"
 #include "screen/consultas_produto.h"
 #include "screen/form_principal.h"
 #include "store/connection_switch.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -18,25 +17,16 @@ namespace calc {
 
 namespace {
 
-std::string minusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return texto;
-}
-
 /// True when the connection is on the main store's database, compared as the load always
 /// did: the connected name in lower case against the location as configured.
 bool naLambre(const TFormPrincipal& tela) {
-    return minusculas(tela.AIBKVL.databaseName()) == tela.Locais.ofStore("LAMBRE");
+    return namedInLowerCase(tela.AIBKVL, tela.Locais.ofStore("LAMBRE"));
 }
 
 void lerPrecosLambre(TFormPrincipal& tela) {
     Planilha& p = tela.motor().planilha();
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlPrecosLambre);
-    q.setInt("Codigo", p.codigoProduto());
-    q.open();
+    const db::Query& q =
+        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlPrecosLambre, p.codigoProduto());
     ui::NumericEdit* campos[] = {&p.vlLambre1, &p.vlLambre2, &p.vlLambre3,
                                  &p.vlLambre4, &p.VlLambre5, &p.VlLambre6};
     ui::Control& lucro = tela.control("LabelLucroLambre");
@@ -55,11 +45,8 @@ void lerPrecosLambre(TFormPrincipal& tela) {
 
 void UltimoCalculo(TFormPrincipal& tela) {
     tela.MostrarStatus("Verificando último cálculo do produto");
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlUltimoCalculo);
-    q.setInt("Codigo", tela.motor().planilha().codigoProduto());
-    q.open();
+    const db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlUltimoCalculo,
+                                        tela.motor().planilha().codigoProduto());
     tela.control("Label57").setCaption("Último Cálculo: " + q.asString("usuario") + " em " +
                                        q.asString("data_hora"));
     tela.EntradasAlteradas = false;
@@ -91,11 +78,8 @@ void RestaurarCalculo(TFormPrincipal& tela) {
     Planilha& p = tela.motor().planilha();
     ContextoProduto& produto = tela.Produto;
     tela.MostrarStatus("Verificando último cálculo do produto");
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
-    q.setSql(kSqlRestaurarCalculo);
-    q.setInt("Codigo", codigoReferencia(tela));
-    q.open();
+    const db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlRestaurarCalculo,
+                                        codigoReferencia(tela));
     if (std::trunc(p.eCAT.value()) < 1)
         p.eCAT.setValue(static_cast<double>(q.asInt("CAT")));
     if (q.eof()) {

@@ -4,6 +4,9 @@
 #include "store/database_locations.h"
 #include "store/store_registry.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace calc {
 
 void connectTo(db::Database& database, const std::string& location) {
@@ -18,6 +21,13 @@ void switchToStore(db::Database& database, const DatabaseLocations& locations,
     if (findStore(code))
         database.setDatabaseName(locations.ofStore(code));
     database.connect();
+}
+
+bool namedInLowerCase(const db::Database& database, std::string_view location) {
+    const std::string& name = database.databaseName();
+    return std::ranges::equal(name, location, [](char fromName, char fromLocation) {
+        return std::tolower(static_cast<unsigned char>(fromName)) == fromLocation;
+    });
 }
 
 } // namespace calc

@@ -23,4 +23,9 @@ void connectTo(db::Database& database, const std::string& location);
 void switchToStore(db::Database& database, const DatabaseLocations& locations,
                    std::string_view code);
 
+/// The module's test for "the connection is on this store": the database's name in lower
+/// case equals `location` exactly as configured (so a location written with capitals never
+/// matches).
+bool namedInLowerCase(const db::Database& database, std::string_view location);
+
 } // namespace calc
