@@ -33,7 +33,8 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));
-        painter.drawText(contentsRect().adjusted(4, 0, -4, 0), int(alignment_), caption_);
+        painter.drawText(contentsRect().adjusted(4, 0, -4, 0),
+                         int(alignment_) | Qt::TextHideMnemonic, caption_);
     }
 
 private:

@@ -1,13 +1,35 @@
 #include "qtview/embed.h"
 
+#include "platform/ui/form.h"
 #include "qtview/form_view.h"
 #include "qtview/qt_application.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace qtview {
+namespace {
+
+/// Closes the form when the host closes the window the form lies in.
+class ParentCloseWatcher : public QObject {
+public:
+    explicit ParentCloseWatcher(FormView* view) : QObject(view), view_(view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && view_->form().visible()) {
+            ui::Form& form = view_->form();
+            view_->dispatch([&form] { form.close(); });
+        }
+        return false;
+    }
+
+private:
+    FormView* view_;
+};
+
+} // namespace
 
 FormView* embedForm(ui::Form& form, QWidget* parent) {
     useQt();
@@ -25,6 +47,7 @@ FormView* embedForm(ui::Form& form, QWidget* parent) {
         layout->setContentsMargins(0, 0, 0, 0);
     }
     layout->addWidget(scroll);
+    parent->installEventFilter(new ParentCloseWatcher(view));
     // The view being deleted takes its scroll area along.
     QObject::connect(view, &QObject::destroyed, scroll, &QObject::deleteLater);
     return view;

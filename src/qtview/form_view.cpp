@@ -18,7 +18,9 @@ namespace qtview {
 FormView::FormView(ui::Form& form, Sizing sizing, QWidget* parent)
     : QWidget(parent), form_(form), sizing_(sizing) {
     setObjectName(toQt(form.name()));
+    // The narrow faces the screens were laid out for, or the nearest this machine has.
     QFont base = font();
+    base.setFamilies({"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial"});
     base.setPixelSize(DefaultFontPixels);
     setFont(base);
     setAutoFillBackground(true);

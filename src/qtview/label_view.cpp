@@ -20,7 +20,7 @@ std::vector<ui::Property> LabelView::ownProperties() const {
 void LabelView::applyOwn(ui::Property property) {
     switch (property) {
     case ui::Property::Text:
-        label_->setText(toQt(control().caption()));
+        label_->setText(withoutAccelerator(control().caption()));
         break;
     case ui::Property::Alignment:
         // A label's text sits at its top, as the platform's labels lay it out.

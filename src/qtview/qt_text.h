@@ -16,6 +16,19 @@ inline std::string fromQt(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
+/// A caption as a label shows it: "&" marks the next letter as its accelerator and is not
+/// shown, "&&" shows one "&".
+inline QString withoutAccelerator(const std::string& caption) {
+    QString shown;
+    const QString text = toQt(caption);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown.push_back(text[i]);
+    }
+    return shown;
+}
+
 /// A colour as the Windows platform writes it (0x00BBGGRR) as a QColor; the top byte is ignored.
 inline QColor fromBgr(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

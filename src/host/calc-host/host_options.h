@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// What calc-host was started with.
+struct HostOptions {
+    /// Empty: asked for at start, with the password.
+    std::string user;
+    /// A file whose first line is the password; the password itself never goes on the
+    /// command line, where the process list would show it.
+    std::string passwordFile;
+    /// Empty: the LAMBRE location of dbconfig.ini in the program folder.
+    std::string database;
+    /// Empty: libcalculos.so beside the program, else in ../lib.
+    std::string library;
+    /// Open the module at once.
+    bool open = false;
+    /// With open: save a picture of the window there once the module is shown, then quit.
+    std::string grab;
+};
+
+/// The options of `arguments` (without the program's name). Throws std::invalid_argument,
+/// with the usage, for an unknown option, a missing value, --password (refused: it would
+/// show in the process list), --password-file without --user, or --grab without --open.
+HostOptions parseHostOptions(const std::vector<std::string>& arguments);
+
+/// The first line of the file, without its line end; throws std::runtime_error naming the
+/// file when it cannot be read.
+std::string readPasswordFile(const std::string& path);
+
+} // namespace host

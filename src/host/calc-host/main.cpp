@@ -1,0 +1,82 @@
+// calc-host [--user USER --password-file FILE] [--db LOCATION] [--library PATH]
+//           [--open [--grab FILE.png]]
+// The host application: lists its modules by category, loads libcalculos.so and opens the
+// price-calculation screen in a tab through CallProc, with the user and password asked for
+// at start (or given as a user and a password file) and the LAMBRE database of dbconfig.ini.
+
+#include "host_options.h"
+#include "host_window.h"
+#include "login_dialog.h"
+#include "platform/os/program_folder.h"
+#include "plugin_module.h"
+#include "store/database_locations.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+/// The LAMBRE location of dbconfig.ini in the program folder.
+std::string lambreDatabase() {
+    calc::DatabaseLocations locations;
+    calc::readDatabaseLocations(locations);
+    return locations.ofKey("LAMBRE");
+}
+
+int run(QApplication& application, const host::HostOptions& options) {
+    const std::string folder = os::programFolder();
+    const host::PluginModule module(options.library.empty() ? host::findPluginLibrary(folder)
+                                                            : options.library);
+    host::Session session;
+    if (options.user.empty()) {
+        const auto login = host::askLogin();
+        if (!login)
+            return 0;
+        session.user = login->user;
+        session.password = login->password;
+    } else {
+        session.user = options.user;
+        if (!options.passwordFile.empty())
+            session.password = host::readPasswordFile(options.passwordFile);
+    }
+    session.database = options.database.empty() ? lambreDatabase() : options.database;
+
+    host::HostWindow window(module, std::move(session));
+    window.resize(1366, 768);
+    // A picture is taken at the size of the screen the module is made for.
+    if (options.grab.empty())
+        window.showMaximized();
+    else
+        window.show();
+    if (!options.open)
+        return application.exec();
+
+    window.openModule();
+    if (options.grab.empty())
+        return application.exec();
+    // Once the screen has been laid out and painted.
+    QTimer::singleShot(200, &window, [&window, &options, &application] {
+        const bool saved = window.grab().save(QString::fromStdString(options.grab));
+        application.exit(saved && window.isOpen() ? 0 : 1);
+    });
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        return run(application, host::parseHostOptions(arguments));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "calc-host: %s\n", error.what());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+            qgetenv("QT_QPA_PLATFORM") != "offscreen")
+            QMessageBox::critical(nullptr, "calc-host", QString::fromUtf8(error.what()));
+        return 1;
+    }
+}

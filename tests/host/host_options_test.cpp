@@ -1,0 +1,57 @@
+#include "ansi_string.h"
+#include "host_options.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TEST(HostOptions, ReadsEveryOption) {
+    const HostOptions options =
+        parseHostOptions({"--user", "ana", "--password-file", "/tmp/pw", "--db", "srv:/d/l.fdb",
+                          "--library", "/x/libcalculos.so", "--open", "--grab", "out.png"});
+    EXPECT_EQ(options.user, "ana");
+    EXPECT_EQ(options.passwordFile, "/tmp/pw");
+    EXPECT_EQ(options.database, "srv:/d/l.fdb");
+    EXPECT_EQ(options.library, "/x/libcalculos.so");
+    EXPECT_TRUE(options.open);
+    EXPECT_EQ(options.grab, "out.png");
+}
+
+TEST(HostOptions, RefusesWhatItCannotUse) {
+    const std::array<std::vector<std::string>, 5> refused{{
+        {"--password", "secret"},
+        {"--user"},
+        {"--verbose"},
+        {"--password-file", "/tmp/pw"},
+        {"--grab", "out.png"},
+    }};
+    for (const auto& arguments : refused)
+        EXPECT_THROW(parseHostOptions(arguments), std::invalid_argument) << arguments.front();
+}
+
+TEST(HostOptions, ThePasswordFileGivesItsFirstLine) {
+    const std::string path = std::filesystem::temp_directory_path() / "calc_host_pw_test";
+    std::ofstream(path, std::ios::binary) << "s3cr3t\r\nsecond line\n";
+    EXPECT_EQ(readPasswordFile(path), "s3cr3t");
+    std::filesystem::remove(path);
+    EXPECT_THROW(readPasswordFile(path), std::runtime_error);
+}
+
+TEST(AnsiString, HasTheHostRuntimesLayoutInWindows1252) {
+    AnsiString text("Cálculos");
+    const char* bytes = text.get();
+    CalcAnsiHeader header;
+    std::memcpy(&header, bytes - sizeof header, sizeof header);
+    EXPECT_EQ(header.refCount, 1);
+    EXPECT_EQ(header.length, 8);
+    EXPECT_EQ(std::string(bytes), "C\xE1lculos");
+    EXPECT_EQ(bytes[8], '\0');
+}
+
+} // namespace
+} // namespace host

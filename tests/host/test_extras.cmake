@@ -1,0 +1,6 @@
+# The host's code, and the built host and plug-in for the tests that run them.
+target_link_libraries(test_host PRIVATE calc_host)
+add_dependencies(test_host calc-host calculos)
+target_compile_definitions(test_host PRIVATE
+    CALC_HOST_PROGRAM="$<TARGET_FILE:calc-host>"
+    CALC_PLUGIN_LIBRARY="$<TARGET_FILE:calculos>")
