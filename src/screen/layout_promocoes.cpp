@@ -36,14 +36,14 @@ int grupoPromocional(Specs& specs, const GrupoPromocional& g, Posicao em) {
     for (std::string_view valor : g.valores) {
         if (valor.empty())
             continue;
-        specs.push_back(numero(std::string(valor), kGrupo, {x, em.y, kLarguraValor, 21}, 2));
+        specs.push_back(numero(std::string(valor), kGrupo, {x, em.y, kLarguraValor, 21}, 2, false));
         x += kLarguraValor + 4;
     }
     for (std::string_view quantidade : g.quantidades) {
         if (quantidade.empty())
             continue;
         specs.push_back(
-            numero(std::string(quantidade), kGrupo, {x, em.y, kLarguraQuantidade, 21}, 0));
+            numero(std::string(quantidade), kGrupo, {x, em.y, kLarguraQuantidade, 21}, 0, false));
         x += kLarguraQuantidade + 2;
     }
     return x;
@@ -52,28 +52,30 @@ int grupoPromocional(Specs& specs, const GrupoPromocional& g, Posicao em) {
 } // namespace
 
 void promocoes(Specs& specs) {
+    // The block is reached by clicks and by the Enter keys of its quantities, not by Tab:
+    // Tab walks the fields a calculation is typed into.
     int x = 0;
     for (std::size_t i = 0; i < kGruposPromocionais.size(); ++i)
         x = grupoPromocional(specs, kGruposPromocionais[i], kPosicoes[i]);
 
     x += 24;
     const int y = kLinha2;
-    specs.push_back(rotulo("ePromoNumerica", kGrupo, "Prom. Numér.", {x, y + 3, 76, 15}));
-    specs.push_back(numero("ePromoNumerica", kGrupo, {x + 78, y, 50, 21}, 0));
-    x += 140;
-    specs.push_back(rotulo("ePromoComissao", kGrupo, "Prom. Comiss.", {x, y + 3, 78, 15}));
-    specs.push_back(numero("ePromoComissao", kGrupo, {x + 80, y, 50, 21}, 0));
-    x += 146;
-    specs.push_back(rotuloDados("Label7", kGrupo, "Entrar nas Promoções", {x, y + 3, 120, 15}));
+    specs.push_back(rotulo("ePromoNumerica", kGrupo, "Prom. Numér.", {x, y + 3, 90, 15}));
+    specs.push_back(numero("ePromoNumerica", kGrupo, {x + 92, y, 50, 21}, 0, false));
+    x += 154;
+    specs.push_back(rotulo("ePromoComissao", kGrupo, "Prom. Comiss.", {x, y + 3, 92, 15}));
+    specs.push_back(numero("ePromoComissao", kGrupo, {x + 94, y, 50, 21}, 0, false));
+    x += 160;
+    specs.push_back(rotuloDados("Label7", kGrupo, "Entrar nas Promoções", {x, y + 3, 140, 15}));
     specs.push_back({.kind = ui::Kind::ComboBox,
                      .name = "eAutomatico",
                      .parent = kGrupo,
-                     .geometry = {x + 122, y, 60, 21},
+                     .geometry = {x + 142, y, 60, 21},
                      .tabStop = false,
                      .items = {"SIM", "NAO"}});
-    x += 196;
-    specs.push_back(caixa("eECommerce", kGrupo, "e-Commerce", {x, y + 1, 90, 19}));
-    x += 96;
+    x += 216;
+    specs.push_back(caixa("eECommerce", kGrupo, "e-Commerce", {x, y + 1, 100, 19}));
+    x += 106;
     // The product load enables it.
     specs.push_back({.kind = ui::Kind::Button,
                      .name = "btFlags",

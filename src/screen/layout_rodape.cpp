@@ -31,29 +31,35 @@ void linha(Specs& specs, const std::string& pai, std::string_view sufixo, int x,
             rotuloDados(comSufixo(celulas[i], sufixo), pai, "0", celula(x, y, i), true));
 }
 
-/// The last arrival and the current stock, each after its caption.
+/// The last arrival and the current stock, each after its caption, on one line; the
+/// supplier on the line below.
 void chegada(Specs& specs, const std::string& pai, std::string_view sufixo, int x, int y) {
     struct Campo {
         std::string_view nome;
         const char* titulo;
+        int larguraTitulo;
         int largura;
     };
-    constexpr std::array<Campo, 5> campos = {{
-        {"Label12", "Última chegada:", 70},
-        {"Label13", "Estoque anterior:", 60},
-        {"Label17", "Quantidade:", 60},
-        {"LblUltimaChegada", "Fornecedor:", 240},
-        {"Label15", "Estoque:", 70},
+    constexpr std::array<Campo, 4> campos = {{
+        {"Label12", "Última chegada:", 104, 70},
+        {"Label13", "Estoque anterior:", 106, 60},
+        {"Label17", "Quantidade:", 72, 60},
+        {"Label15", "Estoque:", 54, 70},
     }};
+    int coluna = x;
     for (const Campo& campo : campos) {
-        const int largura = static_cast<int>(std::string_view(campo.titulo).size()) * 6;
         specs.push_back(rotulo(comSufixo(std::string(campo.nome) + "Titulo", sufixo), pai,
-                               campo.titulo, {x, y, largura, 15}));
-        x += largura + 2;
+                               campo.titulo, {coluna, y, campo.larguraTitulo, 15}));
+        coluna += campo.larguraTitulo + 2;
         specs.push_back(
-            rotuloDados(comSufixo(campo.nome, sufixo), pai, "", {x, y, campo.largura, 15}));
-        x += campo.largura + 10;
+            rotuloDados(comSufixo(campo.nome, sufixo), pai, "", {coluna, y, campo.largura, 15}));
+        coluna += campo.largura + 10;
     }
+    const int linha2 = y + 16;
+    specs.push_back(rotulo(comSufixo("LblUltimaChegadaTitulo", sufixo), pai,
+                           "Fornecedor:", {x, linha2, 104, 15}));
+    specs.push_back(
+        rotuloDados(comSufixo("LblUltimaChegada", sufixo), pai, "", {x + 106, linha2, 600, 15}));
 }
 
 /// The footer's store radio buttons, then "TOTAL GERAL", five to a line.
@@ -105,7 +111,7 @@ void gradeRodape(Specs& specs, const std::string& pai, std::string_view sufixo, 
         linhaY += kAlturaLinha;
         linha(specs, pai, sufixo, x, linhaY, numero + 1, "Transferências", kTransferenciasRodape);
     }
-    chegada(specs, pai, sufixo, x, linhaY + kAlturaLinha + 4);
+    chegada(specs, pai, sufixo, x, linhaY + kAlturaLinha + 2);
 }
 
 void rodape(Specs& specs) {
