@@ -42,6 +42,11 @@ struct TelaPronta {
         tela.AIBKVL.setDatabaseName(home().location("LAMBRE"));
         tela.AIBKVL.setLogin("SYSDBA", "");
         tela.AIBKVL.connect();
+    }
+    ~TelaPronta() { ui::Application::instance().setDialogs(nullptr); }
+
+    /// What the load leaves; the end of each save (entering eCodigo) resets the screen.
+    void preparar() {
         tela.PermCalculo50000 = true;
         tela.PermNegativo = true;
         tela.control("eLojas").setText("LAMBRE");
@@ -72,13 +77,19 @@ struct TelaPronta {
         p.ePIS_Saida.setValue(1.65);
         p.eCofins_Saida.setValue(7.6);
     }
-    ~TelaPronta() { ui::Application::instance().setDialogs(nullptr); }
 };
 
 void BM_GravarCalculo(benchmark::State& state) {
     TelaPronta pronta;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        pronta.preparar();
+        state.ResumeTiming();
         calc::GravarCalculo(pronta.tela);
+    }
+    // A save that stopped early would measure nothing.
+    if (pronta.tela.control("Panel1").caption() != "Final de Gravação")
+        state.SkipWithError("the save did not run to its end");
 }
 BENCHMARK(BM_GravarCalculo)->Unit(benchmark::kMillisecond);
 
