@@ -1,7 +1,7 @@
-// The save when a statement fails in the middle, when another attachment holds the product's
-// row, and the 80 000 copy that only a batch run writes beside its 50 000 copy.
+// The save without a store, when a statement fails in the middle, when another attachment holds
+// the product's row, and the 80 000 copy that only a batch run writes beside its 50 000 copy.
 #include "platform/db/database.h"
-#include "platform/os/text_file.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/numeric_edit.h"
 #include "tela_fixture.h"
 
@@ -15,9 +15,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class GravarFalhas : public test::TelaFixture {
+class Gravar : public test::TelaFixture {
 protected:
-    GravarFalhas() {
+    Gravar() {
         executar("Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
                  "Fabricante, Lambre1, Lambre2, CST_ICMS, CST_PIS, Calc_Auto) Values (1000100, "
                  "1000100, 'NR', 'SELIM GEL', 'PECAS', 'B', 'VELO', 90, 99, '00', '01', 'SIM')");
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(GravarFalhas, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt) {
+TEST_F(Gravar, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt) {
     executar("Create Table Falha (Codigo Integer)");
     executar("Create Exception falha_teste 'falha de teste'");
     executar("Create Trigger falha_calculo For Calculo Before Insert Or Update As Begin "
@@ -82,7 +82,7 @@ TEST_F(GravarFalhas, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt)
     EXPECT_EQ(linhas("Select Codigo, Promocao From Tabela"), "7000100|70000");
 }
 
-TEST_F(GravarFalhas, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
+TEST_F(Gravar, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
     carregar(1000100);
     mensagens();
     preencher();
@@ -107,7 +107,7 @@ TEST_F(GravarFalhas, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
     EXPECT_EQ(linhas("Select Lambre1 From Produtos Where Codigo = 1000100"), "100");
 }
 
-TEST_F(GravarFalhas, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
+TEST_F(Gravar, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
     carregar(5000100);
     mensagens();
     preencher();
@@ -133,6 +133,31 @@ TEST_F(GravarFalhas, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
     custo.setSql("Select Custo_Saida From Calculo Where Codigo = 8000100");
     custo.open();
     EXPECT_DOUBLE_EQ(custo.asDouble("Custo_Saida"), 79.8);
+}
+
+TEST_F(Gravar, WithoutAStoreTheSaveWritesWhereItIsAndEndsOnTheMainStore) {
+    carregar(1000100);
+    mensagens();
+    preencher();
+    // The connection points elsewhere and no store is selected any more.
+    tela->AIBKVL.disconnect();
+    tela->AIBKVL.setDatabaseName(home.location("SOLVANTE"));
+    tela->AIBKVL.connect();
+    tela->get<ui::ComboBox>("eLojas").setItemIndex(-1);
+    gravar();
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(tela->AIBKVL.databaseName(), home.location("LAMBRE"));
+    EXPECT_TRUE(tela->AIBKVL.connected());
+    EXPECT_EQ(linhas("Select Count(*) From Calculo"), "0") << "LAMBRE was not written";
+    db::Database solvante;
+    solvante.setDatabaseName(home.location("SOLVANTE"));
+    solvante.setLogin("SYSDBA", "");
+    solvante.connect();
+    db::Transaction leitura(solvante);
+    db::Query query(solvante, leitura);
+    query.setSql("Select Count(*) As Registros From Calculo");
+    query.open();
+    EXPECT_EQ(query.asInt("Registros"), 6);
 }
 
 } // namespace
