@@ -16,8 +16,9 @@ namespace qtview::test {
 struct SampleForm {
     SampleForm();
 
-    std::unique_ptr<ui::Form> form;
+    // Declared before the form, which holds a grid subscribed to it, so it outlives the grid.
     ui::MemoryDataSource rows{{"Codigo", "Preco"}};
+    std::unique_ptr<ui::Form> form;
     std::vector<std::string> events;
 };
 
