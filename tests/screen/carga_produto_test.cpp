@@ -1,5 +1,5 @@
 #include "platform/ui/check_box.h"
-#include "platform/ui/combo_box.h"
+#include "screen/consulta_por_codigo.h"
 #include "screen/consultas_produto.h"
 #include "tela_demo.h"
 
@@ -89,16 +89,15 @@ TEST_F(CargaProduto, FillsTheContextFromTheNormalProductAndItsCopies) {
 
 TEST_F(CargaProduto, UsesTheFirstRowWhenTwoCopiesShareATable) {
     db::Database banco;
-    banco.setDatabaseName(home.location("SIBELAN"));
+    banco.setDatabaseName(home.location("LAMBRE"));
     banco.setLogin("SYSDBA", "");
     banco.connect();
     db::Transaction transacao(banco);
     db::Query consulta(banco, transacao);
-    consulta.setSql(kSqlConsultaProduto);
-    consulta.setInt("Codigo", 1000030);
-    consulta.open();
+    abrirPorCodigo(transacao, consulta, kSqlConsultaProduto, 1000030);
     ASSERT_EQ(consulta.rowCount(), 2);
     const std::string primeira = consulta.asString("cod50");
+    banco.disconnect();
 
     carregar("1000030");
     EXPECT_EQ(tela->Produto.Cod50, primeira);
@@ -138,7 +137,7 @@ TEST_F(CargaProduto, GivesANewProductNoEntryIcmsInABatchRunAfterEnter) {
 }
 
 TEST_F(CargaProduto, ComesBackToTheStoreWhenTheMainStorePricesFail) {
-    clerk([&] { tela->get<ui::ComboBox>("eLojas").clerkPick(4); }); // FERUNDAG
+    escolherLoja("FERUNDAG");
     const std::string ferundag = home.location("FERUNDA");
     ASSERT_EQ(tela->AIBKVL.databaseName(), ferundag);
     executar("LAMBRE", "drop table Calculo");

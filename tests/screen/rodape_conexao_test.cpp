@@ -1,5 +1,4 @@
 #include "platform/ui/check_box.h"
-#include "platform/ui/combo_box.h"
 #include "tela_demo.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +13,7 @@ using testing::HasSubstr;
 class RodapeConexao : public TelaDemo {
 protected:
     RodapeConexao() {
-        clerk([&] { tela->get<ui::ComboBox>("eLojas").clerkPick(5); }); // CIRVA
+        escolherLoja("CIRVA");
         carregar("1000001");
         mensagens();
     }
