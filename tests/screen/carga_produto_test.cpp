@@ -88,16 +88,10 @@ TEST_F(CargaProduto, FillsTheContextFromTheNormalProductAndItsCopies) {
 }
 
 TEST_F(CargaProduto, UsesTheFirstRowWhenTwoCopiesShareATable) {
-    db::Database banco;
-    banco.setDatabaseName(home.location("LAMBRE"));
-    banco.setLogin("SYSDBA", "");
-    banco.connect();
-    db::Transaction transacao(banco);
-    db::Query consulta(banco, transacao);
-    abrirPorCodigo(transacao, consulta, kSqlConsultaProduto, 1000030);
+    // The rows as the engine returns them to the screen's own connection.
+    db::Query& consulta = abrirPorCodigo(tela->tra3, tela->qry3, kSqlConsultaProduto, 1000030);
     ASSERT_EQ(consulta.rowCount(), 2);
     const std::string primeira = consulta.asString("cod50");
-    banco.disconnect();
 
     carregar("1000030");
     EXPECT_EQ(tela->Produto.Cod50, primeira);
