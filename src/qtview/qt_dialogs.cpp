@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <map>
 
@@ -85,6 +86,22 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+/// Gives the activation back to the window a dialog came up over once it is gone, as the
+/// owner window of a Windows dialog gets it back.
+class ReturnActivation {
+public:
+    explicit ReturnActivation(QWidget* owner) : owner_(owner) {}
+    ~ReturnActivation() {
+        if (owner_ != nullptr && owner_->isVisible())
+            owner_->activateWindow();
+    }
+    ReturnActivation(const ReturnActivation&) = delete;
+    ReturnActivation& operator=(const ReturnActivation&) = delete;
+
+private:
+    QPointer<QWidget> owner_;
+};
+
 } // namespace
 
 QString messageText(const std::string& text) {
@@ -106,6 +123,7 @@ QString qtFileFilter(const std::string& windowsFilter) {
 }
 
 ui::Answer QtDialogs::message(const ui::Message& message) {
+    const ReturnActivation back(dialogParent());
     QMessageBox box(iconOf(message.type), toQt(message.caption), messageText(message.text),
                     QMessageBox::NoButton, dialogParent());
     const std::vector<ui::Answer> answers = answersOf(message.buttons);
@@ -125,6 +143,7 @@ ui::Answer QtDialogs::message(const ui::Message& message) {
 }
 
 std::optional<std::string> QtDialogs::input(const ui::InputRequest& request) {
+    const ReturnActivation back(dialogParent());
     QInputDialog box(dialogParent());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(toQt(request.caption));
@@ -138,6 +157,7 @@ std::optional<std::string> QtDialogs::input(const ui::InputRequest& request) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const ui::FileRequest& request) {
+    const ReturnActivation back(dialogParent());
     QFileDialog box(dialogParent(), toQt(request.title), toQt(request.initialFolder),
                     qtFileFilter(request.filter));
     box.setFileMode(QFileDialog::ExistingFile);

@@ -14,7 +14,8 @@ constexpr int kAmareloClaro = 12648447; // RGB 255,255,192
 
 void inicioGrupo(Specs& specs) {
     // CallProc centres the group in the form.
-    specs.push_back({.kind = ui::Kind::GroupBox, .name = kGrupo, .geometry = {8, 60, 1350, 700}});
+    // Ends below the buttons, so that the screen fits a host window on a 1366x768 display.
+    specs.push_back({.kind = ui::Kind::GroupBox, .name = kGrupo, .geometry = {8, 60, 1350, 645}});
     specs.push_back(rotulo("eData", kGrupo, "Data", {8, 11, 30, 15}));
     specs.push_back({.kind = ui::Kind::DatePicker,
                      .name = "eData",

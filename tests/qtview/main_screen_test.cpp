@@ -1,0 +1,194 @@
+// The real main screen drawn by the view inside a host window, on the demo catalogue: the
+// clerk types a code, walks the sheet with Tab and clicks a promotional box; the screen's
+// changes show in the widgets; a picture of the loaded screen goes to the build folder.
+
+#include "platform/db/database.h"
+#include "platform/db/script.h"
+#include "platform/os/program_folder.h"
+#include "platform/ui/application.h"
+#include "platform/ui/check_box.h"
+#include "qtview/embed.h"
+#include "qtview/form_view.h"
+#include "screen/abertura.h"
+#include "screen/form_principal.h"
+#include "support/temp_home.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace qtview::test {
+namespace {
+
+/// Answers every message box that comes up with its escape button and keeps its text, so a
+/// box the test did not expect fails the test instead of blocking it.
+class MessageWatch {
+public:
+    MessageWatch() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown.push_back(box->text().toStdString());
+                box->escapeButton() != nullptr ? box->escapeButton()->click() : box->reject();
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> shown;
+
+private:
+    QTimer timer_;
+};
+
+class MainScreen : public ::testing::Test {
+protected:
+    MainScreen() : home({CALC_SOURCE_DIR "/data/demo.sql"}) {
+        os::setProgramFolder(home.path());
+        grantEveryRight("ANA");
+        window.resize(1366, 768);
+        const calc::LigacoesHost host{.SetLibOpen = {},
+                                      .anexarJanela = [this](ui::Form& form, std::uintptr_t to) {
+                                          view = embedForm(form, reinterpret_cast<QWidget*>(to));
+                                      }};
+        screen = calc::CallProc("Cálculos de Produtos", reinterpret_cast<std::uintptr_t>(&window),
+                                1, 0, home.location("LAMBRE"), "ANA", "", {}, host);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        screen->activate();
+    }
+    ~MainScreen() override {
+        delete view;
+        screen.reset();
+        os::setProgramFolder("");
+    }
+
+    void grantEveryRight(const std::string& user) {
+        db::Database support;
+        support.setDatabaseName(home.location("SUPORTE"));
+        support.setLogin("SYSDBA", "");
+        support.connect();
+        db::runScript(
+            support, "INSERT INTO Propriedade (ID, Nome, Valor) VALUES (1, 'PERMISSAO_CALCULO', '" +
+                         user +
+                         "');"
+                         "INSERT INTO Propriedade (ID, Nome, Valor) VALUES (2, "
+                         "'PERMISSAO_CALCULO_50000', '" +
+                         user + "');");
+    }
+
+    QWidget* widget(const char* name) {
+        QWidget* found = view->widgetOf(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    std::string text(const char* name) { return screen->control(name).text(); }
+    QString shown(const char* name) {
+        if (auto* line = qobject_cast<QLineEdit*>(widget(name)))
+            return line->text();
+        if (auto* label = qobject_cast<QLabel*>(widget(name)))
+            return label->text();
+        return {};
+    }
+    std::string focused() const {
+        return QApplication::focusWidget() != nullptr
+                   ? QApplication::focusWidget()->objectName().toStdString()
+                   : std::string();
+    }
+
+    /// The clerk types a product code and presses Enter.
+    void typeCode(const char* code) {
+        QTest::mouseClick(widget("eCodigo"), Qt::LeftButton);
+        QTest::keyClick(widget("eCodigo"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget("eCodigo"), code);
+        QTest::keyClick(widget("eCodigo"), Qt::Key_Return);
+        // The ICMS hint of the load was a message box; the window is active again after it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    /// Every message box shown was an ICMS hint of a load.
+    bool onlyHints() const {
+        return std::all_of(messages.shown.begin(), messages.shown.end(), [](const std::string& m) {
+            return m.starts_with("ORIGEM DO PRODUTO\n\n");
+        });
+    }
+
+    calc::test::TempHome home;
+    MessageWatch messages;
+    QWidget window;
+    FormView* view = nullptr;
+    std::unique_ptr<calc::TFormPrincipal> screen;
+};
+
+TEST_F(MainScreen, TheCodeTheClerkTypesLoadsTheProductIntoTheWidgets) {
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(focused(), "eCodigo");
+    typeCode("1000001");
+    EXPECT_EQ(focused(), "eData");
+    EXPECT_EQ(screen->activeControl()->name(), "eData");
+    EXPECT_NE(text("lblProduto").find("BICICLETA ARO 29"), std::string::npos);
+    for (const char* name : {"lblProduto", "lblCodigo", "lblItens", "Label57"})
+        EXPECT_EQ(shown(name), QString::fromStdString(text(name))) << name;
+    for (const char* name : {"vlAtual1", "vlAtual2", "VlCalculado2", "eLucro", "eCusto"})
+        EXPECT_EQ(shown(name), QString::fromStdString(text(name))) << name;
+    EXPECT_EQ(text("vlAtual2"), "1.499,00");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(widget("vlAtual2"))->alignment() & Qt::AlignRight);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(onlyHints());
+
+    QApplication::processEvents();
+    QDir().mkpath(CALC_BINARY_DIR "/screenshots");
+    EXPECT_TRUE(window.grab().save(CALC_BINARY_DIR "/screenshots/main.png"));
+}
+
+TEST_F(MainScreen, TabWalksOnlyWhatTheClerkMayTypeAndTheWidgetFocusFollows) {
+    typeCode("1000001");
+    std::vector<std::string> walked;
+    for (int i = 0; i < 40 && (walked.empty() || walked.back() != "eData"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const ui::Control* active = screen->activeControl();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(focused(), active->name());
+        // Locked cells are grey and skipped.
+        EXPECT_NE(active->color(), ui::colors::LockedGrey) << active->name();
+        walked.push_back(active->name());
+    }
+    EXPECT_EQ(walked.back(), "eData") << "Tab never came round";
+    EXPECT_NE(std::find(walked.begin(), walked.end(), "eFrete"), walked.end());
+    EXPECT_EQ(std::find(walked.begin(), walked.end(), "vFrete"), walked.end());
+}
+
+TEST_F(MainScreen, ARecalculationShowsInTheWidgets) {
+    typeCode("1000001");
+    QTest::mouseClick(widget("eFrete"), Qt::LeftButton);
+    QTest::keyClick(widget("eFrete"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget("eFrete"), "5");
+    QTest::keyClick(widget("eFrete"), Qt::Key_Tab);
+    EXPECT_NE(text("vFrete"), "0,0000");
+    for (const char* name : {"eFrete", "vFrete", "eCusto", "eLucro"})
+        EXPECT_EQ(shown(name), QString::fromStdString(text(name))) << name;
+    EXPECT_TRUE(onlyHints());
+}
+
+TEST_F(MainScreen, AClickOnAPromotionalBoxUnlistsTheListedCopy) {
+    typeCode("1000001");
+    // The demo's 50 000 copy is listed: its box is checked and its quantities open.
+    ASSERT_TRUE(screen->get<ui::CheckBox>("cb50000").checked());
+    ASSERT_TRUE(widget("eQde501")->isEnabled());
+    QTest::mouseClick(widget("cb50000"), Qt::LeftButton);
+    EXPECT_FALSE(screen->get<ui::CheckBox>("cb50000").checked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(widget("cb50000"))->isChecked());
+    // Unlisting closes the copy's quantities, in the model and on the screen alike.
+    EXPECT_FALSE(screen->control("eQde501").enabled());
+    EXPECT_FALSE(widget("eQde501")->isEnabled());
+    EXPECT_TRUE(onlyHints());
+}
+
+} // namespace
+} // namespace qtview::test
