@@ -83,7 +83,9 @@ void gravarTabelaPromocional(TFormPrincipal& tela, const BlocoPromocional& bloco
         valores.precos = precosDaCopia(bloco.tabela, p.VlCalculado1.value(), valores.precos);
         valores.custo = CustoPromocional(bloco.tabela, valores.P2(), tela.Produto, p);
     }
-    const int codigoCopia = codigoDaCopia(copia);
+    // The loaded copy writes its own row: with two copies in one range the context names the
+    // first one, whose prices the save would otherwise overwrite.
+    const int codigoCopia = ehACopia ? codigo : codigoDaCopia(copia);
     const Quantidades quantidades = quantidadesDaTabela(tela, bloco.tabela);
     AtualizarProduto(tela, codigoCopia, quantidades, valores);
     GravarRegistroCalculo(tela, codigoCopia, valores);

@@ -107,6 +107,22 @@ TEST_F(Gravar, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
     EXPECT_EQ(linhas("Select Lambre1 From Produtos Where Codigo = 1000100"), "100");
 }
 
+TEST_F(Gravar, ASecondCopyInOneRangeWritesItsOwnRowNotTheFirstCopys) {
+    executar("Insert Into Produtos (Codigo, Codigo_Referencia, Nome, Lambre1, Lambre2) Values "
+             "(6000200, 1000100, 'SELIM GEL', 70, 71)");
+    carregar(6000200);
+    mensagens();
+    preencher();
+    gravar();
+
+    // The product query names 6000100 as the table's copy; the save of 6000200 leaves it alone.
+    EXPECT_EQ(linhas("Select Codigo, Lambre1, Lambre2 From Produtos Where Codigo In "
+                     "(6000100, 6000200) Order By Codigo"),
+              "6000100|80|81;6000200|100|110");
+    EXPECT_EQ(linhas("Select Codigo From Calculo Where Codigo Between 6000000 And 6999999"),
+              "6000200");
+}
+
 TEST_F(Gravar, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
     carregar(5000100);
     mensagens();
