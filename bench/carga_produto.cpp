@@ -281,13 +281,16 @@ struct Ambiente {
     std::unique_ptr<calc::TFormPrincipal> tela;
 };
 
-/// Mean real time per iteration of each benchmark, in milliseconds, by name.
+/// The real time per iteration of each benchmark, in milliseconds, by name.
 class Coletor : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the mean of them counts, else the one run.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                media[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                media.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            else if (!run.error_occurred && run.aggregate_name == "mean")
+                media[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> media;
