@@ -35,5 +35,6 @@ std::span<const CommandSpec> expectCommands();
 std::span<const CommandSpec> dialogCommands();
 std::span<const CommandSpec> sqlCommands();
 std::span<const CommandSpec> screenCommands();
+std::span<const CommandSpec> printCommands();
 
 } // namespace script
