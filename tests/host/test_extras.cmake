@@ -4,3 +4,5 @@ add_dependencies(test_host calc-host calculos)
 target_compile_definitions(test_host PRIVATE
     CALC_HOST_PROGRAM="$<TARGET_FILE:calc-host>"
     CALC_PLUGIN_LIBRARY="$<TARGET_FILE:calculos>")
+# The one QApplication of a Qt test program.
+target_sources(test_host PRIVATE ${PROJECT_SOURCE_DIR}/tests/qtview/qt_environment.cpp)

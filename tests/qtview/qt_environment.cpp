@@ -1,5 +1,5 @@
-// One QApplication for the whole test program, on the offscreen platform unless told
-// otherwise.
+// One QApplication for the whole of a Qt test program (test_qtview, test_host), on the
+// offscreen platform unless told otherwise.
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "test_qtview";
+        static char name[] = "qt_test";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
     }
