@@ -81,6 +81,10 @@ bool ControlView::paintsBackground() const {
 }
 
 void ControlView::applyColors() {
+    // A check box or radio button keeps its white square and black mark, whatever colours
+    // its caption has, as Windows draws them.
+    const bool box =
+        control_.kind() == ui::Kind::CheckBox || control_.kind() == ui::Kind::RadioButton;
     QPalette palette = widget_->palette();
     const QColor background = fromBgr(control_.color());
     const QColor text = fromBgr(control_.fontColor());
@@ -91,6 +95,11 @@ void ControlView::applyColors() {
         for (const QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, text);
+    if (box) {
+        palette.setColor(QPalette::Base, fromBgr(ui::colors::White));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Text, fromBgr(ui::colors::Black));
+    }
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(paintsBackground());
 }
