@@ -36,7 +36,8 @@ FormView* embedForm(ui::Form& form, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto* view = new FormView(form, FormView::Sizing::FollowView);
+    // Made inside the scroll area: a form shown already must not open a window of its own.
+    auto* view = new FormView(form, FormView::Sizing::FollowView, scroll);
     // Never smaller than what the controls cover: the window scrolls instead.
     const QRect covered = view->childrenRect();
     view->setMinimumSize(covered.right() + 1, covered.bottom() + 1);

@@ -16,7 +16,8 @@ namespace {
 class ModalDialog : public QDialog {
 public:
     ModalDialog(ui::Form& form, QWidget* parent)
-        : QDialog(parent), form_(form), view_(new FormView(form, FormView::Sizing::FollowForm)) {
+        : QDialog(parent), form_(form),
+          view_(new FormView(form, FormView::Sizing::FollowForm, this)) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -171,6 +171,7 @@ std::optional<std::string> QtDialogs::openFile(const ui::FileRequest& request) {
 }
 
 void QtDialogs::runModal(ui::Form& form) {
+    const ReturnActivation back(dialogParent());
     runModalDialog(form);
 }
 

@@ -190,5 +190,25 @@ TEST_F(MainScreen, AClickOnAPromotionalBoxUnlistsTheListedCopy) {
     EXPECT_TRUE(onlyHints());
 }
 
+TEST_F(MainScreen, TheFlagsDialogIsARealModalDialogAndClosingItCancels) {
+    typeCode("1000001");
+    QString title;
+    QString drawn;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        if (auto* inside = dialog->findChild<FormView*>())
+            drawn = inside->objectName();
+        dialog->close();
+    });
+    QTest::mouseClick(widget("btFlags"), Qt::LeftButton);
+    EXPECT_EQ(title, "Flags");
+    EXPECT_EQ(drawn, "TFormFlags");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(onlyHints());
+}
+
 } // namespace
 } // namespace qtview::test
