@@ -46,12 +46,11 @@ FormView::~FormView() {
     views_.clear();
 }
 
-void FormView::buildViews(const ui::Control& control, ControlView* parentView) {
+void FormView::buildViews(ui::Control& control, ControlView* parentView) {
     QWidget* area = parentView != nullptr && parentView->childArea() != nullptr
                         ? parentView->childArea()
                         : this;
-    std::unique_ptr<ControlView> made =
-        makeView(*this, const_cast<ui::Control&>(control), parentView, area);
+    std::unique_ptr<ControlView> made = makeView(*this, control, parentView, area);
     ControlView* view = made.get();
     views_.emplace(&control, std::move(made));
     for (QWidget* widget : view->inputWidgets()) {
@@ -59,7 +58,7 @@ void FormView::buildViews(const ui::Control& control, ControlView* parentView) {
         viewsByWidget_[widget] = view;
     }
     view->applyAll();
-    for (const ui::Control* child : control.children())
+    for (ui::Control* child : control.children())
         buildViews(*child, view);
 }
 

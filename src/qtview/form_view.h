@@ -60,7 +60,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildViews(const ui::Control& control, ControlView* parentView);
+    void buildViews(ui::Control& control, ControlView* parentView);
     void formChanged(ui::Control* control, ui::Property property);
     void applyFormProperty(ui::Property property);
     bool keyPressed(ControlView* view, QObject& receiver, QKeyEvent& event);
