@@ -161,6 +161,15 @@ void ligarEventosPlanilha(MotorCalculo& motor) {
     for (NumericEdit* celula : {&p.VlBalcao5, &p.VlBalcao6, &p.eCusto})
         celula->onChange = [&motor] { motor.CalcularMargemBalcao(); };
     p.form.control("btCalcular").onClick = [&motor] { motor.Recalcular(); };
+    // Enter on "Rodapé Geral" goes on to the date instead of opening the general footer.
+    ui::Control& rodapeGeral = p.form.control("Button7");
+    rodapeGeral.setWantsSpecialKeys(true);
+    rodapeGeral.onKeyDown = [&form = p.form](int& key) {
+        if (key != ui::keys::Enter)
+            return;
+        key = 0;
+        form.control("eData").setFocus();
+    };
     p.form.control("Label84").onClick = [&motor] { Label84Click(motor); };
     p.form.control("Label90").onClick = [&motor] { Label90Click(motor); };
     p.form.control("eQde60").onExit = [&motor] { eQde60Exit(motor); };

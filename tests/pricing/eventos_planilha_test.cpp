@@ -156,6 +156,15 @@ TEST_F(Eventos, EnterAvancaEBackspaceVoltaNaOrdemDeTabulacao) {
     EXPECT_EQ(telaDeTeste.botoesAtualizados, 2);
 }
 
+TEST_F(Eventos, EnterNoRodapeGeralVaiParaADataSemAbrirORodape) {
+    int cliques = 0;
+    form.control("Button7").onClick = [&cliques] { ++cliques; };
+    form.focus(form.control("Button7"));
+    form.key(ui::keys::Enter);
+    EXPECT_EQ(form.activeControl(), &form.control("eData"));
+    EXPECT_EQ(cliques, 0);
+}
+
 TEST_F(Eventos, RotulosDasCopiasLevamAoCodigo) {
     form.control("Label84").setCaption("5000123");
     form.control("Label90").setCaption("6000456");

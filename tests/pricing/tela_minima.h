@@ -52,7 +52,8 @@ inline ContextoProduto produto(const std::string& nome, const std::string& fabri
 }
 
 /// Declares on `form` the screen controls the engine reads (code, store, numeric promotion,
-/// "Exibir calculado", the date, the table-50/60 copy controls) and the sheet inside Grupo.
+/// "Exibir calculado", the date, the table-50/60 copy controls, "Rodapé Geral") and the sheet
+/// inside Grupo.
 inline void declararTelaMinima(ui::Form& form) {
     std::vector<ui::ControlSpec> tela{
         {.kind = ui::Kind::Edit, .name = "eCodigo", .text = "0"},
@@ -62,6 +63,7 @@ inline void declararTelaMinima(ui::Form& form) {
         {.kind = ui::Kind::Label, .name = "Label84"},
         {.kind = ui::Kind::Label, .name = "Label90"},
         {.kind = ui::Kind::NumericEdit, .name = "eQde60", .decimals = 0},
+        {.kind = ui::Kind::Button, .name = "Button7", .text = "Rodapé Geral"},
         {.kind = ui::Kind::GroupBox, .name = "Grupo"},
         {.kind = ui::Kind::DatePicker, .name = "eData", .parent = "Grupo"},
     };

@@ -77,6 +77,10 @@ public:
     void setHint(std::string hint);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment);
+    /// With it, Enter and Esc reach the control's key handlers as plain keys instead of
+    /// clicking a button (the platform's "wants special key"); off by default.
+    bool wantsSpecialKeys() const { return wantsSpecialKeys_; }
+    void setWantsSpecialKeys(bool wants) { wantsSpecialKeys_ = wants; }
 
     /// Enabled and visible, and so are all its containers: the clerk can reach it.
     bool acceptsInput() const;
@@ -154,6 +158,7 @@ private:
     Rect geometry_;
     std::string hint_;
     Alignment alignment_ = Alignment::Left;
+    bool wantsSpecialKeys_ = false;
     ListenerList<Control&, Property> listeners_;
 };
 

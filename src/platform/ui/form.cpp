@@ -226,7 +226,8 @@ void Form::pressKey(int virtualKey, char32_t character) {
         selectNext(target, true);
         return;
     }
-    if (virtualKey == keys::Enter || virtualKey == keys::Escape) {
+    const bool specialKeyWanted = target != nullptr && target->wantsSpecialKeys();
+    if ((virtualKey == keys::Enter || virtualKey == keys::Escape) && !specialKeyWanted) {
         if (target != nullptr && target->defaultKeyDown(virtualKey))
             return;
         if (Control* button = buttonFor(virtualKey)) {
