@@ -178,6 +178,22 @@ TEST_F(Controls, NumericEditTypingTakesDigitsCommaAndMinusOnly) {
     EXPECT_EQ(locked.text(), "0,00");
 }
 
+TEST_F(Controls, NumericEditShowsWhatWasTypedInItsFormatBeforeTheExitHandlerRuns) {
+    auto& cellForm = makeForm({{.kind = Kind::NumericEdit, .name = "VlCalculado2"},
+                               {.kind = Kind::Edit, .name = "eCodigo"}});
+    auto& cell = cellForm.get<ui::NumericEdit>("VlCalculado2");
+    std::string seenOnExit;
+    cell.onExit = [&] { seenOnExit = cell.text(); };
+    cell.setFocus();
+    cell.selectAll();
+    cellForm.typeText("1234,567");
+    EXPECT_EQ(cell.text(), "1234,567");
+    cellForm.control("eCodigo").setFocus();
+    // Rounded half away from zero to the cell's two decimals, with the thousands separator.
+    EXPECT_EQ(seenOnExit, "1.234,57");
+    EXPECT_EQ(cell.text(), "1.234,57");
+}
+
 TEST(SpinEdit, ReadsAWholeNumberOrZero) {
     ui::SpinEdit spin("eValor");
     EXPECT_EQ(spin.value(), 0);

@@ -134,6 +134,7 @@ void Form::moveFocus(Control& target) {
                 }
             } scope{*this, exiting_};
             exiting_ = leaving;
+            leaving->focusLeaving();
             if (leaving->onExit)
                 leaving->onExit();
             scope.finished = true;

@@ -29,6 +29,10 @@ void NumericEdit::setValue(double value) {
     setText(formatFixed(value, decimals_, display_ == NumberDisplay::Money));
 }
 
+void NumericEdit::focusLeaving() {
+    setValue(value());
+}
+
 bool NumericEdit::acceptsCharacter(char32_t character) const {
     return (character >= U'0' && character <= U'9') || character == U',' || character == U'-';
 }

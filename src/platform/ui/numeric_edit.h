@@ -29,6 +29,9 @@ public:
     void setValue(double value);
 
 protected:
+    /// What the clerk typed is shown in the cell's own format once the cell is left
+    /// ("250" becomes "250,00"), before the exit handler reads it.
+    void focusLeaving() override;
     /// Digits, the decimal comma and the minus sign; every other character is refused.
     bool acceptsCharacter(char32_t character) const override;
 
