@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/error.h"
+#include "support/store_sql.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +13,10 @@
 /// A fresh home and a connection to its LAMBRE copy with a transaction and a query on it.
 class StoreDatabase : public testing::Test {
 protected:
-    StoreDatabase() {
-        database.setDatabaseName(home.location("LAMBRE"));
-        database.setLogin("SYSDBA", "");
-        database.connect();
-    }
+    StoreDatabase() { calc::test::connectAsSysdba(database, home.location("LAMBRE")); }
 
     /// The rows of `sql` as text: columns joined by "|", rows by ";".
-    std::string rowsOf(const std::string& sql) {
-        db::Transaction reader(database);
-        db::Query query(database, reader);
-        query.setSql(sql);
-        query.open();
-        std::string text;
-        for (; !query.eof(); query.next()) {
-            if (!text.empty())
-                text += ';';
-            for (int i = 0; i < query.columnCount(); ++i)
-                text += (i ? "|" : "") + db::toString(query.value(i), "null", "");
-        }
-        return text;
-    }
+    std::string rowsOf(const std::string& sql) { return calc::test::rowsOf(database, sql); }
 
     calc::test::TempHome home;
     db::Database database;

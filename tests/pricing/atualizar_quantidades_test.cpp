@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "pricing/atualizar_quantidades.h"
+#include "support/store_sql.h"
 #include "support/temp_home.h"
 
 #include <filesystem>
@@ -32,9 +33,7 @@ protected:
     }
 
     void conectar(const std::string& local) {
-        database.setDatabaseName(local);
-        database.setLogin("SYSDBA", "");
-        database.connect();
+        connectAsSysdba(database, local);
         query.setSql("insert into Produtos (Codigo, Codigo_Referencia, Quant1, Quant2, Quant3, "
                      "Quant4) values (6000456, 1000456, 1, 1, 1, 1)");
         query.execCommitted();

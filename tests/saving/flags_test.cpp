@@ -4,14 +4,12 @@
 #include "platform/ui/keys.h"
 #include "saving/flags_produto.h"
 #include "saving/form_flags.h"
-#include "tela_fixture.h"
+#include "support/tela_aberta.h"
 
 #include <gmock/gmock.h>
 
 namespace calc {
 namespace {
-
-using test::TelaFixture;
 
 TEST(FormFlags, FlagEditsTakeOnlyDigitsAndEnterMovesOn) {
     TFormFlags dialogo;
@@ -50,10 +48,16 @@ TEST(FormFlags, ClearedEditsReadAsZerosAndNoClass) {
     EXPECT_EQ(dialogo.get<ui::ComboBox>("eFlagAbc").itemIndex(), -1);
 }
 
-class Flags : public TelaFixture {};
+class Flags : public test::TelaAberta {
+protected:
+    Flags()
+        : TelaAberta(
+              {.direitos = {"PERMISSAO_CALCULO", "PERMISSAO_CALCULO_50000"}, .aberta = true}) {}
+};
 
 TEST_F(Flags, DialogOkWritesTheFlagsOfTheShownProduct) {
-    executar("Insert Into N_Promocao (Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc) "
+    executar("LAMBRE",
+             "Insert Into N_Promocao (Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc) "
              "Values (1000001, 1, 2, 3, 4, 5, 'B')");
     tela->control("lblCodigo").setCaption("1000001 ");
     tela->Produto.Flag1 = 1;
@@ -84,7 +88,8 @@ TEST_F(Flags, DialogOkWritesTheFlagsOfTheShownProduct) {
 }
 
 TEST_F(Flags, BatchFlagsWriteOnlyWhatIsGiven) {
-    executar("Insert Into N_Promocao (Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc) "
+    executar("LAMBRE",
+             "Insert Into N_Promocao (Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc) "
              "Values (1000001, 1, 2, 3, 4, 5, 'B')");
     const auto flags = [](const char* f3, const char* f5) {
         return std::array<std::string, 5>{"", "", f3, "", f5};

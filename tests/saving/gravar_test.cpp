@@ -3,7 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/numeric_edit.h"
-#include "tela_fixture.h"
+#include "support/store_sql.h"
+#include "support/tela_aberta.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -15,17 +16,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class Gravar : public test::TelaFixture {
+class Gravar : public test::TelaAberta {
 protected:
-    Gravar() {
-        executar("Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
+    Gravar()
+        : TelaAberta(
+              {.direitos = {"PERMISSAO_CALCULO", "PERMISSAO_CALCULO_50000"}, .aberta = true}) {
+        test::connectAsSysdba(outra, home.location("LAMBRE"));
+        executar("LAMBRE",
+                 "Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
                  "Fabricante, Lambre1, Lambre2, CST_ICMS, CST_PIS, Calc_Auto) Values (1000100, "
                  "1000100, 'NR', 'SELIM GEL', 'PECAS', 'B', 'VELO', 90, 99, '00', '01', 'SIM')");
         for (const char* copia : {"5000100", "6000100", "7000100", "8000100", "9000100"})
-            executar(std::string("Insert Into Produtos (Codigo, Codigo_Referencia, Nome, "
-                                 "Lambre1, Lambre2) Values (") +
-                     copia + ", 1000100, 'SELIM GEL', 80, 81)");
-        executar("Insert Into Tabela (Codigo, CodRef, Promocao) Values (9000100, 1000100, "
+            executar("LAMBRE", std::string("Insert Into Produtos (Codigo, Codigo_Referencia, Nome, "
+                                           "Lambre1, Lambre2) Values (") +
+                                   copia + ", 1000100, 'SELIM GEL', 80, 81)");
+        executar("LAMBRE",
+                 "Insert Into Tabela (Codigo, CodRef, Promocao) Values (9000100, 1000100, "
                  "'90000')");
     }
 
@@ -46,16 +52,19 @@ protected:
     void gravar() {
         evento([&] { tela->control("btGravar").clerkClick(); });
     }
+
+    /// A second attachment to LAMBRE, as another clerk's.
+    db::Database outra;
 };
 
 TEST_F(Gravar, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt) {
-    executar("Create Table Falha (Codigo Integer)");
-    executar("Create Exception falha_teste 'falha de teste'");
-    executar("Create Trigger falha_calculo For Calculo Before Insert Or Update As Begin "
-             "If (Exists (Select 1 From Falha Where Codigo = New.Codigo)) Then "
-             "Exception falha_teste; End");
-    executar("Insert Into Falha (Codigo) Values (7000100)");
-    carregar(1000100);
+    executar("LAMBRE", "Create Table Falha (Codigo Integer)");
+    executar("LAMBRE", "Create Exception falha_teste 'falha de teste'");
+    executar("LAMBRE", "Create Trigger falha_calculo For Calculo Before Insert Or Update As Begin "
+                       "If (Exists (Select 1 From Falha Where Codigo = New.Codigo)) Then "
+                       "Exception falha_teste; End");
+    executar("LAMBRE", "Insert Into Falha (Codigo) Values (7000100)");
+    carregarPelaData(1000100);
     mensagens(); // the ICMS hint of LAMBRE
     preencher();
     gravar();
@@ -75,7 +84,7 @@ TEST_F(Gravar, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt) {
     EXPECT_FALSE(tela->Tra_Geral.active()) << "the failed statement's transaction is ended";
 
     // Once the cause is gone the same screen saves again, whole.
-    executar("Delete From Falha");
+    executar("LAMBRE", "Delete From Falha");
     gravar();
     EXPECT_THAT(mensagens(), ElementsAre());
     EXPECT_EQ(linhas("Select Count(*) From Calculo"), "6");
@@ -83,7 +92,7 @@ TEST_F(Gravar, AFailingStatementEndsTheSaveAndKeepsWhatWasWrittenBeforeIt) {
 }
 
 TEST_F(Gravar, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
-    carregar(1000100);
+    carregarPelaData(1000100);
     mensagens();
     preencher();
     db::Transaction outroBalconista(outra);
@@ -108,9 +117,10 @@ TEST_F(Gravar, ARowHeldByAnotherClerkGivesTheDeadlockPathAtOnce) {
 }
 
 TEST_F(Gravar, ASecondCopyInOneRangeWritesItsOwnRowNotTheFirstCopys) {
-    executar("Insert Into Produtos (Codigo, Codigo_Referencia, Nome, Lambre1, Lambre2) Values "
+    executar("LAMBRE",
+             "Insert Into Produtos (Codigo, Codigo_Referencia, Nome, Lambre1, Lambre2) Values "
              "(6000200, 1000100, 'SELIM GEL', 70, 71)");
-    carregar(6000200);
+    carregarPelaData(6000200);
     mensagens();
     preencher();
     gravar();
@@ -124,7 +134,7 @@ TEST_F(Gravar, ASecondCopyInOneRangeWritesItsOwnRowNotTheFirstCopys) {
 }
 
 TEST_F(Gravar, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
-    carregar(5000100);
+    carregarPelaData(5000100);
     mensagens();
     preencher();
     gravar();
@@ -134,7 +144,7 @@ TEST_F(Gravar, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
 
     // The batch run loads the copy again and saves it.
     tela->EmLote = true;
-    carregar(5000100);
+    carregarPelaData(5000100);
     preencher();
     tela->GravandoLote = true;
     evento([&] { tela->GravarCalculo(); });
@@ -152,7 +162,7 @@ TEST_F(Gravar, TheCopy80FollowsTheCopy50OnlyInABatchRun) {
 }
 
 TEST_F(Gravar, WithoutAStoreTheSaveWritesWhereItIsAndEndsOnTheMainStore) {
-    carregar(1000100);
+    carregarPelaData(1000100);
     mensagens();
     preencher();
     // The connection points elsewhere and no store is selected any more.
@@ -166,9 +176,7 @@ TEST_F(Gravar, WithoutAStoreTheSaveWritesWhereItIsAndEndsOnTheMainStore) {
     EXPECT_TRUE(tela->AIBKVL.connected());
     EXPECT_EQ(linhas("Select Count(*) From Calculo"), "0") << "LAMBRE was not written";
     db::Database solvante;
-    solvante.setDatabaseName(home.location("SOLVANTE"));
-    solvante.setLogin("SYSDBA", "");
-    solvante.connect();
+    test::connectAsSysdba(solvante, home.location("SOLVANTE"));
     db::Transaction leitura(solvante);
     db::Query query(solvante, leitura);
     query.setSql("Select Count(*) As Registros From Calculo");

@@ -1,7 +1,7 @@
 // Listing faults of the promotional boxes and the batch run's promotion marks.
 #include "platform/ui/check_box.h"
 #include "saving/promocoes_tabela.h"
-#include "tela_fixture.h"
+#include "support/tela_aberta.h"
 
 #include <gmock/gmock.h>
 
@@ -11,13 +11,17 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class Promocoes : public test::TelaFixture {
+class Promocoes : public test::TelaAberta {
 protected:
-    Promocoes() {
-        executar("Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
+    Promocoes()
+        : TelaAberta(
+              {.direitos = {"PERMISSAO_CALCULO", "PERMISSAO_CALCULO_50000"}, .aberta = true}) {
+        executar("LAMBRE",
+                 "Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
                  "Fabricante, Lambre1, Lambre2, CST_ICMS, CST_PIS, Calc_Auto) Values (1000900, "
                  "1000900, 'NR', 'SELIM GEL', 'PECAS', 'B', 'VELO', 60, 62, '00', '01', 'SIM')");
-        executar("Insert Into Produtos (Codigo, Codigo_Referencia, Nome, Lambre1, Lambre2) "
+        executar("LAMBRE",
+                 "Insert Into Produtos (Codigo, Codigo_Referencia, Nome, Lambre1, Lambre2) "
                  "Values (7000900, 1000900, 'SELIM GEL', 55, 56)");
     }
 
@@ -28,8 +32,9 @@ protected:
 
 TEST_F(Promocoes, ListingARowThatIsAlreadyThereIsAnErrorAndTheBoxStaysChecked) {
     // A NULO row does not count as listed, but holds the code.
-    executar("Insert Into Tabela (Codigo, CodRef, Promocao) Values (7000900, 1000900, 'NULO')");
-    carregar(1000900);
+    executar("LAMBRE",
+             "Insert Into Tabela (Codigo, CodRef, Promocao) Values (7000900, 1000900, 'NULO')");
+    carregarPelaData(1000900);
     mensagens();
     EXPECT_FALSE(tela->get<ui::CheckBox>("cb70000").checked());
     clicar("cb70000");
@@ -42,7 +47,7 @@ TEST_F(Promocoes, ListingARowThatIsAlreadyThereIsAnErrorAndTheBoxStaysChecked) {
 }
 
 TEST_F(Promocoes, ACodeLabelThatIsNoNumberFailsTheListingButNotTheUnlisting) {
-    carregar(1000900);
+    carregarPelaData(1000900);
     mensagens();
     tela->control("Label106").setCaption("70009OO");
     clicar("cb70000");

@@ -2,7 +2,9 @@
 
 #include "platform/error.h"
 #include "platform/ui/combo_box.h"
-#include "screen/tela_aberta.h"
+#include "screen/abertura.h"
+#include "support/store_sql.h"
+#include "support/tela_aberta.h"
 
 #include <filesystem>
 
@@ -86,8 +88,7 @@ TEST_F(TelaAberta, GrupoIsCentredInTheHostWindow) {
 TEST_F(TelaAberta, EveryActivationRereadsTheRightsAndEndsOnTheWorkingDatabase) {
     abrir(home.location("LAMBRE"));
     EXPECT_FALSE(tela->control("btGravar").visible());
-    executar("SUPORTE", "insert into Propriedade (ID, Nome, Valor) values "
-                        "(1, 'PERMISSAO_CALCULO', 'SYSDBA')");
+    insertPropriedade(home.location("SUPORTE"), 1, "PERMISSAO_CALCULO", "SYSDBA");
     tela->PrecosGravados = true;
     ativar();
     EXPECT_TRUE(tela->PermCalculo);

@@ -1,7 +1,8 @@
 #include "platform/ui/check_box.h"
+#include "platform/ui/edit.h"
 #include "screen/consulta_por_codigo.h"
 #include "screen/consultas_produto.h"
-#include "tela_demo.h"
+#include "support/tela_aberta.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +27,10 @@ std::string categorias(const ContextoProduto& p) {
     return texto;
 }
 
-class CargaProduto : public TelaDemo {};
+class CargaProduto : public TelaAberta {
+protected:
+    CargaProduto() : TelaAberta({.demo = true, .aberta = true}) {}
+};
 
 TEST_F(CargaProduto, LeavesTheCategoryFlagsOfTheNormalProduct) {
     struct Caso {
@@ -109,9 +113,9 @@ TEST_F(CargaProduto, SkipsTheSideStepsDuringABatchRun) {
     mensagens();
     tela->EmLote = true;
     // The batch run drives the screen by focus moves, without Enter in the code field.
-    clerk([&] { tela->control("eCodigo").setFocus(); });
-    clerk([&] { tela->get<ui::Edit>("eCodigo").setText("1000024"); });
-    clerk([&] { tela->control("eData").setFocus(); });
+    evento([&] { tela->control("eCodigo").setFocus(); });
+    evento([&] { tela->get<ui::Edit>("eCodigo").setText("1000024"); });
+    evento([&] { tela->control("eData").setFocus(); });
 
     EXPECT_EQ(tela->control("lblProduto").caption(), "CADEADO ESPIRAL 10MM CHAVE PAPAIZ");
     EXPECT_EQ(tela->control("Label57").caption(), "");

@@ -3,8 +3,8 @@
 
 #include "platform/os/ini_file.h"
 #include "platform/os/text_file.h"
-#include "screen/tela_aberta.h"
 #include "store/error_handler.h"
+#include "support/tela_aberta.h"
 
 #include <filesystem>
 

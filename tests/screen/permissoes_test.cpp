@@ -3,9 +3,10 @@
 #include "platform/os/ini_file.h"
 #include "platform/ui/numeric_edit.h"
 #include "screen/componentes_tela.h"
-#include "screen/tela_aberta.h"
 #include "store/error_handler.h"
 #include "store/permissions.h"
+#include "support/store_sql.h"
+#include "support/tela_aberta.h"
 
 namespace calc::test {
 namespace {
@@ -60,8 +61,7 @@ TEST(ValorPromocoes, APromotionIsLockedOnlyWhenListedAndTheRightIsMissing) {
 class Permissoes : public TelaAberta {
 protected:
     void propriedade(int id, const std::string& nome, const std::string& valor) {
-        executar("SUPORTE", "insert into Propriedade (ID, Nome, Valor) values (" +
-                                std::to_string(id) + ", '" + nome + "', '" + valor + "')");
+        insertPropriedade(home.location("SUPORTE"), id, nome, valor);
     }
 };
 

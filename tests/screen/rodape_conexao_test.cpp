@@ -1,5 +1,5 @@
 #include "platform/ui/check_box.h"
-#include "tela_demo.h"
+#include "support/tela_aberta.h"
 
 #include <gmock/gmock.h>
 
@@ -10,9 +10,9 @@ using testing::HasSubstr;
 
 /// Every footer switches the one connection to other stores; afterwards it must be on the
 /// store the clerk chose, where the next save goes, whatever happened meanwhile.
-class RodapeConexao : public TelaDemo {
+class RodapeConexao : public TelaAberta {
 protected:
-    RodapeConexao() {
+    RodapeConexao() : TelaAberta({.demo = true, .aberta = true}) {
         escolherLoja("CIRVA");
         carregar("1000001");
         mensagens();
@@ -25,7 +25,7 @@ protected:
 
     /// The clerk releases the mouse on a store button of the footer.
     void clicarLoja(const char* botao) {
-        clerk([&] { tela->control(botao).clerkClick(); });
+        evento([&] { tela->control(botao).clerkClick(); });
     }
 
     const std::string cirva = home.location("CIRVA");
@@ -39,7 +39,7 @@ TEST_F(RodapeConexao, ComesBackAfterEachStoreAndAfterTheGeneralFooters) {
     clicarLoja("cTotal");
     EXPECT_EQ(tela->control("Label32").caption(), "26");
     expectNaLoja();
-    clerk([&] { tela->control("Button7").clerkClick(); });
+    evento([&] { tela->control("Button7").clerkClick(); });
     EXPECT_EQ(tela->control("Label32_Cirva").caption(), "2");
     expectNaLoja();
     EXPECT_THAT(mensagens(), testing::IsEmpty());
@@ -52,7 +52,7 @@ TEST_F(RodapeConexao, ComesBackWhenAQueryFailsAndTheErrorReachesTheHandler) {
     EXPECT_THAT(mensagens(), testing::ElementsAre(HasSubstr("ENTRADAS")));
 
     // The general footer stops at VOLTERIM, the third of its stores.
-    clerk([&] { tela->control("Button7").clerkClick(); });
+    evento([&] { tela->control("Button7").clerkClick(); });
     expectNaLoja();
     EXPECT_EQ(tela->control("Label32_Maruceda").caption(), "2");
     EXPECT_EQ(tela->control("Label32_Volterim").caption(), "0");

@@ -1,7 +1,7 @@
 // The keys the form sees before any control: Backspace, Esc, F5 and F6.
 
 #include "platform/ui/keys.h"
-#include "screen/tela_aberta.h"
+#include "support/tela_aberta.h"
 
 namespace calc::test {
 namespace {
@@ -15,7 +15,7 @@ protected:
     }
 
     void tecla(int codigo) {
-        ui::Application::instance().dispatch([&] { tela->key(codigo); });
+        evento([&] { tela->key(codigo); });
     }
 
     int gravacoes = 0;

@@ -3,8 +3,9 @@
 
 #include "platform/error.h"
 #include "platform/os/clock.h"
-#include "screen/tela_aberta.h"
 #include "store/error_handler.h"
+#include "support/store_sql.h"
+#include "support/tela_aberta.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,7 @@ protected:
     ~TratadorErros() override { os::useSystemClock(); }
 
     void falhar(const std::string& classe, const std::string& mensagem) {
-        ui::Application::instance().dispatch([&] { throw platform::Error(classe, mensagem); });
+        evento([&] { throw platform::Error(classe, mensagem); });
     }
 
     std::string log() const {
@@ -88,15 +89,13 @@ TEST_F(TratadorErros, ARowHeldByAnotherClerkGoesThroughTheDeadlockPath) {
     executar("LAMBRE", "insert into Produtos (Codigo, Codigo_Referencia, Nome) "
                        "values (1000001, 1000001, 'PNEU 90/90-18')");
     db::Database outro;
-    outro.setDatabaseName(home.location("LAMBRE"));
-    outro.setLogin("SYSDBA", "");
-    outro.connect();
+    connectAsSysdba(outro, home.location("LAMBRE"));
     db::Transaction segura(outro);
     db::Query prende(outro, segura);
     prende.setSql("update Produtos set Nome = 'PNEU 100/90-18' where Codigo = 1000001");
     prende.exec(); // not committed: the row stays held
 
-    ui::Application::instance().dispatch([&] {
+    evento([&] {
         tela->Tra_Geral.restart();
         tela->Qry_Geral.setSql("update Produtos set Nome = 'X' where Codigo = 1000001");
         tela->Qry_Geral.execCommitted();

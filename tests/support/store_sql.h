@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <string>
+
+namespace calc::test {
+
+/// Points `database` at `location` and attaches as SYSDBA; throws the client's error.
+void connectAsSysdba(db::Database& database, const std::string& location);
+
+/// The rows of `sql` read on `database` in a transaction of their own, as text: columns joined
+/// by "|", rows by ";", null as "null"; "" when there are no rows.
+std::string rowsOf(db::Database& database, const std::string& sql);
+
+/// Runs `sql` on the database at `location` through an attachment of its own and commits it,
+/// as another program would.
+void runCommitted(const std::string& location, const std::string& sql);
+
+/// Inserts the row (`id`, `nome`, `valor`) into Propriedade of the support database at
+/// `supportLocation`, committed.
+void insertPropriedade(const std::string& supportLocation, int id, const std::string& nome,
+                       const std::string& valor);
+
+} // namespace calc::test
