@@ -34,12 +34,9 @@ std::string propertyText(const ui::Control& control, std::string_view property) 
         return std::to_string(control.color());
     if (property == "fontcolor")
         return std::to_string(control.fontColor());
-    if (property == "checked") {
-        if (auto* box = dynamic_cast<const ui::CheckBox*>(&control))
+    if (property == "checked")
+        if (auto* box = dynamic_cast<const ui::CheckableControl*>(&control))
             return truth(box->checked());
-        if (auto* radio = dynamic_cast<const ui::RadioButton*>(&control))
-            return truth(radio->checked());
-    }
     if (property == "itemindex")
         if (auto* combo = dynamic_cast<const ui::ComboBox*>(&control))
             return std::to_string(combo->itemIndex());

@@ -85,11 +85,8 @@ void setCommand(Session& session, const Arguments& args) {
     if (property.empty() || property == "text") {
         control.setText(args[1]);
     } else if (property == "checked") {
-        const bool checked = truthValue(args[1]);
-        if (auto* radio = dynamic_cast<ui::RadioButton*>(&control))
-            radio->setChecked(checked);
-        else
-            as<ui::CheckBox>(control, "it has no checked state").setChecked(checked);
+        as<ui::CheckableControl>(control, "it has no checked state")
+            .setChecked(truthValue(args[1]));
     } else if (property == "itemindex") {
         as<ui::ComboBox>(control, "it has no items")
             .setItemIndex(wholeNumberArgument(args[1], "the item index"));

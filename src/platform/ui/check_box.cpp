@@ -4,31 +4,37 @@
 
 namespace ui {
 
-CheckBox::CheckBox(std::string name) : Control(Kind::CheckBox, std::move(name)) {}
+CheckableControl::CheckableControl(Kind kind, std::string name) : Control(kind, std::move(name)) {}
 
-void CheckBox::setChecked(bool checked) {
-    if (checked == checked_)
-        return;
-    checked_ = checked;
-    notify(Property::Checked);
-    fireClick();
-}
-
-bool CheckBox::defaultKeyPress(char32_t key) {
+bool CheckableControl::defaultKeyPress(char32_t key) {
     if (key != U' ')
         return false;
-    setChecked(!checked_);
+    clerkAction();
     return true;
 }
 
-void CheckBox::clerkAction() {
-    setChecked(!checked_);
+void CheckableControl::storeChecked(bool checked) {
+    checked_ = checked;
+    notify(Property::Checked);
 }
 
-RadioButton::RadioButton(std::string name) : Control(Kind::RadioButton, std::move(name)) {}
+CheckBox::CheckBox(std::string name) : CheckableControl(Kind::CheckBox, std::move(name)) {}
+
+void CheckBox::setChecked(bool checked) {
+    if (checked == this->checked())
+        return;
+    storeChecked(checked);
+    fireClick();
+}
+
+void CheckBox::clerkAction() {
+    setChecked(!checked());
+}
+
+RadioButton::RadioButton(std::string name) : CheckableControl(Kind::RadioButton, std::move(name)) {}
 
 void RadioButton::setChecked(bool checked) {
-    if (checked == checked_)
+    if (checked == this->checked())
         return;
     store(checked);
     if (!checked)
@@ -38,16 +44,9 @@ void RadioButton::setChecked(bool checked) {
                                                : std::vector<Control*>{};
     for (Control* sibling : siblings)
         if (auto* radio = dynamic_cast<RadioButton*>(sibling); radio != nullptr && radio != this)
-            if (radio->checked_)
+            if (radio->checked())
                 radio->store(false);
     fireClick();
-}
-
-bool RadioButton::defaultKeyPress(char32_t key) {
-    if (key != U' ')
-        return false;
-    setChecked(true);
-    return true;
 }
 
 void RadioButton::clerkAction() {
@@ -55,8 +54,7 @@ void RadioButton::clerkAction() {
 }
 
 void RadioButton::store(bool checked) {
-    checked_ = checked;
-    notify(Property::Checked);
+    storeChecked(checked);
     setTabStop(checked);
 }
 
