@@ -193,12 +193,15 @@ bool FormView::keyPressed(ControlView* view, QObject& receiver, QKeyEvent& event
         return false;
     const ui::Control* target = form_.activeControl();
     QPointer<FormView> alive(this);
+    // Whether the model left the key to the widget too; a handler that consumed it or an
+    // error on the way keeps it from the widget.
+    bool wentThrough = false;
     switch (key.type) {
     case ModelKey::Type::Character:
-        dispatch([this, &key] { form_.typeChar(key.character); });
+        dispatch([this, &key, &wentThrough] { wentThrough = form_.typeChar(key.character); });
         break;
     case ModelKey::Type::Key:
-        dispatch([this, &key] { form_.key(key.virtualKey); });
+        dispatch([this, &key, &wentThrough] { wentThrough = form_.key(key.virtualKey); });
         break;
     case ModelKey::Type::BackTab:
         dispatch([this] { form_.selectNext(form_.activeControl(), false); });
@@ -210,11 +213,11 @@ bool FormView::keyPressed(ControlView* view, QObject& receiver, QKeyEvent& event
         event.accept();
         return true;
     }
-    // The widget moves its caret or list itself, if the key stayed on its control. It gets
-    // the key here, and the key counts as used, so that one it ignores does not travel on to
-    // its parents and reach the model a second time.
+    // The widget moves its caret or list itself, if the key went through the model and
+    // stayed on its control. It gets the key here, and the key counts as used, so that one it
+    // ignores does not travel on to its parents and reach the model a second time.
     const bool stayed = target == &view->control() && form_.activeControl() == target;
-    if (stayed && view->widgetHandlesKey(key))
+    if (wentThrough && stayed && view->widgetHandlesKey(key))
         receiver.event(&event);
     event.accept();
     return true;

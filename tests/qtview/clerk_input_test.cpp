@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -188,6 +189,29 @@ TEST_F(ClerkInput, DateAndSpinArrowsChangeTheModel) {
     sample.events.clear();
     QTest::keyClick(widget("eQde"), Qt::Key_Up);
     EXPECT_THAT(sample.events, ElementsAre("Form.KeyDown 38", "eQde.KeyDown 38", "eQde.Change 1"));
+}
+
+TEST_F(ClerkInput, AKeyAHandlerConsumedNeverReachesTheWidget) {
+    form().control("eNF").setText("12345");
+    form().get<ui::DatePicker>("eData").setText("30/12/2024");
+    for (const char* name : {"eNF", "eData"})
+        form().control(name).onKeyDown = [](int& key) { key = 0; };
+    form().control("eData").onKeyPress = [](char32_t& key) { key = 0; };
+
+    form().focus(form().control("eNF"));
+    auto* line = widgetAs<QLineEdit>("eNF");
+    line->setCursorPosition(5);
+    QTest::keyClick(line, Qt::Key_Left);
+    QTest::keyClick(line, Qt::Key_Home);
+    EXPECT_EQ(line->cursorPosition(), 5);
+    QTest::keyClick(line, Qt::Key_Delete);
+    EXPECT_EQ(line->text(), "12345");
+
+    form().focus(form().control("eData"));
+    QTest::keyClick(widget("eData"), Qt::Key_Up);
+    QTest::keyClicks(QApplication::focusWidget(), "01");
+    EXPECT_EQ(form().control("eData").text(), "30/12/2024");
+    EXPECT_EQ(widgetAs<QDateEdit>("eData")->date(), QDate(2024, 12, 30));
 }
 
 TEST_F(ClerkInput, AnErrorInAHandlerReachesTheApplicationWideHandler) {

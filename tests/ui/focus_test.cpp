@@ -201,9 +201,10 @@ TEST_F(Keys, PreviewSeesTheKeyFirstAndCanConsumeIt) {
     edit.onKeyPress = [&](char32_t& key) {
         events.push_back("edit press " + std::to_string(static_cast<int>(key)));
     };
-    form.key(ui::keys::F5);
-    form.key(ui::keys::F6);
-    form.typeChar(U'x');
+    // A consumed key does not go through; the others do.
+    EXPECT_FALSE(form.key(ui::keys::F5));
+    EXPECT_TRUE(form.key(ui::keys::F6));
+    EXPECT_TRUE(form.typeChar(U'x'));
     EXPECT_EQ(events, (std::vector<std::string>{"form down 116", "form down 117", "edit down 117",
                                                 "form down 88", "edit down 88", "edit press 120",
                                                 "change xabc"}));
@@ -219,6 +220,8 @@ TEST_F(Keys, AKeyPressHandlerCanChangeOrSwallowTheCharacter) {
     edit.selectAll();
     form.typeText("1.5z");
     EXPECT_EQ(edit.text(), "1,5");
+    EXPECT_FALSE(form.typeChar(U'z'));
+    EXPECT_TRUE(form.typeChar(U'.'));
 }
 
 TEST_F(Keys, TypingReplacesTheSelectionAndBackspaceDeletes) {
@@ -248,7 +251,7 @@ TEST_F(Keys, EnterClicksTheDefaultButtonBeforeAnyHandler) {
     int clicks = 0;
     form.control("btOk").onClick = [&] { ++clicks; };
     edit.onKeyPress = [&](char32_t&) { events.push_back("press"); };
-    form.key(ui::keys::Enter);
+    EXPECT_FALSE(form.key(ui::keys::Enter));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(events.empty());
     // Without a default button Enter reaches the edit as a character.

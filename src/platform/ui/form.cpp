@@ -204,12 +204,12 @@ Control* Form::buttonFor(int virtualKey) const {
     return nullptr;
 }
 
-void Form::key(int virtualKey) {
-    pressKey(virtualKey, characterOfKey(virtualKey));
+bool Form::key(int virtualKey) {
+    return pressKey(virtualKey, characterOfKey(virtualKey));
 }
 
-void Form::typeChar(char32_t character) {
-    pressKey(virtualKeyOf(character), character);
+bool Form::typeChar(char32_t character) {
+    return pressKey(virtualKeyOf(character), character);
 }
 
 void Form::typeText(std::string_view text) {
@@ -217,7 +217,7 @@ void Form::typeText(std::string_view text) {
         typeChar(c);
 }
 
-void Form::pressKey(int virtualKey, char32_t character) {
+bool Form::pressKey(int virtualKey, char32_t character) {
     // Every event of this key goes to the control that had the focus when it was pressed,
     // even when a handler moves the focus on the way, as window messages do.
     Control* target = active_;
@@ -225,15 +225,15 @@ void Form::pressKey(int virtualKey, char32_t character) {
     // Dialog keys are handled before any key handler sees them.
     if (virtualKey == keys::Tab) {
         selectNext(target, true);
-        return;
+        return false;
     }
     const bool specialKeyWanted = target != nullptr && target->wantsSpecialKeys();
     if ((virtualKey == keys::Enter || virtualKey == keys::Escape) && !specialKeyWanted) {
         if (target != nullptr && target->defaultKeyDown(virtualKey))
-            return;
+            return false;
         if (Control* button = buttonFor(virtualKey)) {
             button->click();
-            return;
+            return false;
         }
     }
 
@@ -242,31 +242,32 @@ void Form::pressKey(int virtualKey, char32_t character) {
         if (onKeyDown)
             onKeyDown(key);
         if (key == 0)
-            return;
+            return false;
     }
     if (target != nullptr && target->onKeyDown) {
         target->onKeyDown(key);
         if (key == 0)
-            return;
+            return false;
     }
 
     if (character == 0)
-        return;
+        return true;
     char32_t typed = character;
     if (keyPreview_ || target == nullptr) {
         if (onKeyPress)
             onKeyPress(typed);
         if (typed == 0)
-            return;
+            return false;
     }
     if (target == nullptr)
-        return;
+        return true;
     if (target->onKeyPress) {
         target->onKeyPress(typed);
         if (typed == 0)
-            return;
+            return false;
     }
     target->defaultKeyPress(typed);
+    return true;
 }
 
 void Form::create() {

@@ -90,10 +90,13 @@ public:
     /// preview, then the control's; keys that type a character (Backspace, Enter, Esc) then
     /// go through onKeyPress the same way and the control's default action (an edit deletes
     /// or inserts). A handler that sets the key to 0 consumes it. Every step goes to the
-    /// control focused when the key was pressed, even if a handler moved the focus.
-    void key(int virtualKey);
-    /// The clerk types one character: key down with its virtual key, then key press, as key().
-    void typeChar(char32_t character);
+    /// control focused when the key was pressed, even if a handler moved the focus. Returns
+    /// true when the key went through: no dialog key action took it and no handler consumed
+    /// it, so a view may let its widget act on it too (move a caret, step a date).
+    bool key(int virtualKey);
+    /// The clerk types one character: key down with its virtual key, then key press, as key();
+    /// returns true when the character went through, as key().
+    bool typeChar(char32_t character);
     /// Types every character of a UTF-8 text, one after the other.
     void typeText(std::string_view text);
 
@@ -137,7 +140,7 @@ private:
     void notify(Control* control, Property property);
     void moveFocus(Control& target);
     void collectTabOrder(const std::vector<Control*>& siblings, std::vector<Control*>& out) const;
-    void pressKey(int virtualKey, char32_t character);
+    bool pressKey(int virtualKey, char32_t character);
     Control* buttonFor(int virtualKey) const;
 
     std::string name_;
