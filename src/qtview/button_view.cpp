@@ -27,11 +27,8 @@ QAbstractButton* makeButton(const ui::Control& control, QWidget* parent) {
 }
 
 bool checkedOf(const ui::Control& control) {
-    if (const auto* box = dynamic_cast<const ui::CheckBox*>(&control))
-        return box->checked();
-    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&control))
-        return radio->checked();
-    return false;
+    const auto* checkable = dynamic_cast<const ui::CheckableControl*>(&control);
+    return checkable != nullptr && checkable->checked();
 }
 
 } // namespace
