@@ -2,8 +2,6 @@
 // clerk types a code, walks the sheet with Tab and clicks a promotional box; the screen's
 // changes show in the widgets; a picture of the loaded screen goes to the build folder.
 
-#include "platform/db/database.h"
-#include "platform/db/script.h"
 #include "platform/os/program_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
@@ -11,6 +9,7 @@
 #include "qtview/form_view.h"
 #include "screen/abertura.h"
 #include "screen/form_principal.h"
+#include "support/store_sql.h"
 #include "support/temp_home.h"
 
 #include <QAbstractButton>
@@ -70,17 +69,8 @@ protected:
     }
 
     void grantEveryRight(const std::string& user) {
-        db::Database support;
-        support.setDatabaseName(home.location("SUPORTE"));
-        support.setLogin("SYSDBA", "");
-        support.connect();
-        db::runScript(
-            support, "INSERT INTO Propriedade (ID, Nome, Valor) VALUES (1, 'PERMISSAO_CALCULO', '" +
-                         user +
-                         "');"
-                         "INSERT INTO Propriedade (ID, Nome, Valor) VALUES (2, "
-                         "'PERMISSAO_CALCULO_50000', '" +
-                         user + "');");
+        calc::test::insertPropriedade(home.location("SUPORTE"), 1, "PERMISSAO_CALCULO", user);
+        calc::test::insertPropriedade(home.location("SUPORTE"), 2, "PERMISSAO_CALCULO_50000", user);
     }
 
     QWidget* widget(const char* name) {
