@@ -25,6 +25,7 @@
 #include "screen/consultas_rodape.h"
 #include "screen/form_principal.h"
 #include "store/home_maker.h"
+#include "support/store_sql.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -141,12 +142,6 @@ std::string lojaGrande() {
     return std::string(CALC_BINARY_DIR) + "/bench-cache/loja-grande.fdb";
 }
 
-void conectar(db::Database& banco, const std::string& local) {
-    banco.setDatabaseName(local);
-    banco.setLogin("SYSDBA", "");
-    banco.connect();
-}
-
 /// Fresh index statistics, as a store database that has been in use for years has them; the
 /// optimizer chooses its plans by them.
 void atualizarEstatisticas(db::Database& banco) {
@@ -180,7 +175,7 @@ void prepararLojaGrande() {
                   fs::copy_options::overwrite_existing);
     {
         db::Database banco;
-        conectar(banco, parcial);
+        calc::test::connectAsSysdba(banco, parcial);
         db::runScript(banco, kGerarLojaGrande);
         atualizarEstatisticas(banco);
     }
@@ -253,7 +248,7 @@ struct Ambiente {
         os::setProgramFolder(pasta);
         ui::Application::instance().setDialogs(&dialogos);
 
-        conectar(banco, lojaGrande());
+        calc::test::connectAsSysdba(banco, lojaGrande());
         tela = calc::CallProc("Cálculos de Produtos", 0, 1, 0, lojaGrande(), "SYSDBA", "", "", {});
         tela->activate();
         // The footer is measured on its own.

@@ -15,6 +15,7 @@
 #include "saving/gravar_calculo.h"
 #include "saving/instrucoes_gravacao.h"
 #include "screen/form_principal.h"
+#include "support/store_sql.h"
 #include "support/temp_home.h"
 
 #include <array>
@@ -39,9 +40,7 @@ struct TelaPronta {
 
     TelaPronta() {
         ui::Application::instance().setDialogs(&dialogs);
-        tela.AIBKVL.setDatabaseName(home().location("LAMBRE"));
-        tela.AIBKVL.setLogin("SYSDBA", "");
-        tela.AIBKVL.connect();
+        calc::test::connectAsSysdba(tela.AIBKVL, home().location("LAMBRE"));
     }
     ~TelaPronta() { ui::Application::instance().setDialogs(nullptr); }
 
@@ -118,9 +117,7 @@ void isolada(db::Transaction& transacao, db::Query& query) {
 
 void BM_InstrucoesDiretas(benchmark::State& state) {
     db::Database banco;
-    banco.setDatabaseName(home().location("LAMBRE"));
-    banco.setLogin("SYSDBA", "");
-    banco.connect();
+    calc::test::connectAsSysdba(banco, home().location("LAMBRE"));
     db::Transaction transacao(banco);
     db::Query query(banco, transacao);
     for (auto _ : state) {
