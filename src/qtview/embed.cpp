@@ -2,8 +2,10 @@
 
 #include "platform/ui/form.h"
 #include "qtview/form_view.h"
+#include "qtview/module_dialog.h"
 #include "qtview/qt_application.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
@@ -29,6 +31,38 @@ private:
     FormView* view_;
 };
 
+/// Activates the form again when the host's window becomes the active window after another
+/// window of the application had been: not after one of the module's own dialogs, nor after
+/// the clerk comes back from another program, so a message box re-reads nothing.
+class ReactivationWatcher : public QObject {
+public:
+    explicit ReactivationWatcher(FormView* view) : QObject(view), view_(view) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        const auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || isModuleDialog(*window))
+            return false;
+        if (window != view_->window()) {
+            otherWasActive_ = true;
+            return false;
+        }
+        if (otherWasActive_ && view_->form().visible()) {
+            ui::Form& form = view_->form();
+            view_->dispatch([&form] { form.activate(); });
+        }
+        otherWasActive_ = false;
+        return false;
+    }
+
+private:
+    FormView* view_;
+    bool otherWasActive_ = false;
+};
+
 } // namespace
 
 FormView* embedForm(ui::Form& form, QWidget* parent) {
@@ -49,6 +83,7 @@ FormView* embedForm(ui::Form& form, QWidget* parent) {
     }
     layout->addWidget(scroll);
     parent->installEventFilter(new ParentCloseWatcher(view));
+    new ReactivationWatcher(view);
     // The view being deleted takes its scroll area along.
     QObject::connect(view, &QObject::destroyed, scroll, &QObject::deleteLater);
     return view;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "qtview/form_view.h"
+#include "qtview/module_dialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +24,7 @@ public:
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(view_);
         setWindowTitle(view_->windowTitle());
+        markModuleDialog(*this);
     }
 
     ui::Form& form() const { return form_; }

@@ -1,6 +1,7 @@
 #include "qtview/qt_dialogs.h"
 
 #include "qtview/modal_dialog.h"
+#include "qtview/module_dialog.h"
 #include "qtview/qt_text.h"
 
 #include <QApplication>
@@ -126,6 +127,7 @@ ui::Answer QtDialogs::message(const ui::Message& message) {
     const ReturnActivation back(dialogParent());
     QMessageBox box(iconOf(message.type), toQt(message.caption), messageText(message.text),
                     QMessageBox::NoButton, dialogParent());
+    markModuleDialog(box);
     const std::vector<ui::Answer> answers = answersOf(message.buttons);
     std::map<QAbstractButton*, ui::Answer> answerOf;
     for (const ui::Answer answer : answers) {
@@ -145,6 +147,7 @@ ui::Answer QtDialogs::message(const ui::Message& message) {
 std::optional<std::string> QtDialogs::input(const ui::InputRequest& request) {
     const ReturnActivation back(dialogParent());
     QInputDialog box(dialogParent());
+    markModuleDialog(box);
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(toQt(request.caption));
     box.setLabelText(toQt(request.prompt));
@@ -160,6 +163,7 @@ std::optional<std::string> QtDialogs::openFile(const ui::FileRequest& request) {
     const ReturnActivation back(dialogParent());
     QFileDialog box(dialogParent(), toQt(request.title), toQt(request.initialFolder),
                     qtFileFilter(request.filter));
+    markModuleDialog(box);
     box.setFileMode(QFileDialog::ExistingFile);
     box.setAcceptMode(QFileDialog::AcceptOpen);
     box.setOption(QFileDialog::DontUseNativeDialog);
