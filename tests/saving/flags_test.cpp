@@ -110,5 +110,31 @@ TEST_F(Flags, BatchFlagsWriteOnlyWhatIsGiven) {
     EXPECT_EQ(linhas(consulta), "1000001|1|2|12|4|9|;5000001|null|null|null|null|null|C");
 }
 
+TEST_F(Flags, AFailedPromotionWriteKeepsOnlyTheNumericValueRemembered) {
+    // N_Promocao refuses every write, as a store whose table is locked would.
+    executar("LAMBRE", "Create Exception recusa_teste 'recusa de teste'");
+    executar("LAMBRE", "Create Trigger recusa_promocao For N_Promocao Before Insert Or Update "
+                       "As Begin Exception recusa_teste; End");
+    tela->control("lblCodigo").setCaption("1000001 ");
+    tela->Produto.ComissaoCarregada = 3;
+    tela->Produto.NumericaCarregada = 7;
+    tela->control("ePromoComissao").setText("4");
+    tela->control("ePromoNumerica").setText("12");
+
+    // The numeric promotion is remembered before its write; the commission is not.
+    dialogs.queueAnswer(ui::Answer::Yes);
+    evento([&] { ePromoNumericaExit(*tela); });
+    dialogs.queueAnswer(ui::Answer::Yes);
+    evento([&] { ePromoComissaoExit(*tela); });
+    const std::vector<std::string> caixas = mensagens();
+    ASSERT_EQ(caixas.size(), 4u);
+    EXPECT_EQ(caixas[0], "Confirma a altaração da promoção numérica?");
+    EXPECT_THAT(caixas[1], ::testing::HasSubstr("recusa de teste"));
+    EXPECT_EQ(caixas[2], "Confirma a altaração da promoção de comissão?");
+    EXPECT_EQ(tela->Produto.NumericaCarregada, 12);
+    EXPECT_EQ(tela->Produto.ComissaoCarregada, 3);
+    EXPECT_EQ(linhas("Select Count(*) From N_Promocao"), "0");
+}
+
 } // namespace
 } // namespace calc

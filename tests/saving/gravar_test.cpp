@@ -1,8 +1,13 @@
 // The save without a store, when a statement fails in the middle, when another attachment holds
-// the product's row, and the 80 000 copy that only a batch run writes beside its 50 000 copy.
+// the product's row, and the 80 000 copy that only a batch run writes beside its 50 000 copy;
+// the dollar quotes, a missing 80 000 copy, a code outside the ranges, the out-of-state pass.
 #include "platform/db/database.h"
+#include "platform/os/date.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/numeric_edit.h"
+#include "pricing/memoria_calculo.h"
+#include "pricing/motor_calculo.h"
 #include "support/store_sql.h"
 #include "support/tela_aberta.h"
 
@@ -51,6 +56,14 @@ protected:
 
     void gravar() {
         evento([&] { tela->control("btGravar").clerkClick(); });
+    }
+
+    /// Loads `codigo` (its ICMS hint dismissed), fills the sheet and saves.
+    void carregarEGravar(int codigo) {
+        carregarPelaData(codigo);
+        mensagens();
+        preencher();
+        gravar();
     }
 
     /// A second attachment to LAMBRE, as another clerk's.
@@ -182,6 +195,81 @@ TEST_F(Gravar, WithoutAStoreTheSaveWritesWhereItIsAndEndsOnTheMainStore) {
     query.setSql("Select Count(*) As Registros From Calculo");
     query.open();
     EXPECT_EQ(query.asInt("Registros"), 6);
+}
+
+TEST_F(Gravar, TheDollarQuotesAreWrittenOnlyWhileTheirBoxIsShown) {
+    const std::string consulta =
+        "Select Codigo, CAT, dola_negociado, dola_calculado, dola_pago, dola_recalculado, "
+        "dola_dt_negociado, dola_dt_calculado, dola_dt_pago, dola_dt_recalculado From Calculo "
+        "Where Codigo In (1000100, 5000100) Order By Codigo";
+    // Shown: the four quotes and their dates on every record of the save, the copies' too.
+    // Hidden: 0 and 1 January 1900, whatever the cells hold. CAT 150,75 is stored as 150.
+    const std::string comCotacoes = "|150|5,25|5,5|5,75|6|10/03/2026|11/03/2026|12/03/2026|"
+                                    "13/03/2026";
+    const std::string semCotacoes = "|150|0|0|0|0|01/01/1900|01/01/1900|01/01/1900|01/01/1900";
+    for (const bool visivel : {true, false}) {
+        carregarPelaData(1000100);
+        mensagens();
+        preencher();
+        tela->get<ui::NumericEdit>("eCAT").setValue(150.75);
+        tela->get<ui::NumericEdit>("eDolarEntrada").setValue(5.5);
+        tela->get<ui::NumericEdit>("eDolarEntradaCalculado").setValue(5.6);
+        const std::vector<std::pair<const char*, const char*>> cotacoes{
+            {"eDolarNegociado", "eDtDolarNegociado"},
+            {"eDolarCalculado", "eDtDolarCalculado"},
+            {"eDolarPago", "eDtDolarPago"},
+            {"eDolarRecalculado", "eDtDolarRecalculado"}};
+        for (size_t i = 0; i < cotacoes.size(); ++i) {
+            tela->get<ui::NumericEdit>(cotacoes[i].first).setValue(5.25 + 0.25 * double(i));
+            tela->get<ui::DatePicker>(cotacoes[i].second)
+                .setDate(os::Date::fromYmd(2026, 3, 10 + int(i)));
+        }
+        tela->control("eDolar").setVisible(visivel);
+        gravar();
+        EXPECT_THAT(mensagens(), ElementsAre());
+        const std::string& esperado = visivel ? comCotacoes : semCotacoes;
+        EXPECT_EQ(linhas(consulta), "1000100" + esperado + ";5000100" + esperado) << visivel;
+        // The dollar rates of entry go on every product row, shown or not.
+        EXPECT_EQ(linhas("Select Cat, Dolar_Entrada, Dolar_Entrada_Calculado From Produtos "
+                         "Where Codigo In (1000100, 8000100) Order By Codigo"),
+                  "150|5,5|5,6;150|5,5|5,6");
+    }
+}
+
+TEST_F(Gravar, ACopy60WithoutACopy80WritesOnlyItselfAndACodeOutsideTheRangesNothing) {
+    executar("LAMBRE", "Delete From Produtos Where Codigo = 8000100");
+    carregarEGravar(6000100);
+    // Cod80 is empty: the 80 000 write addresses code 0 and skips its record.
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(linhas("Select Codigo, Vlr_30dd From Calculo"), "6000100|110");
+
+    // A code above 9 999 999 writes no row and no record, but the 90 000 rows still go and
+    // the save closes as usual.
+    executar("LAMBRE", "Delete From Calculo");
+    executar("LAMBRE", "Insert Into Tabela (Codigo, CodRef, Promocao) Values (9000100, 1000100, "
+                       "'90000')");
+    executar("LAMBRE",
+             "Insert Into Produtos (Codigo, Codigo_Referencia, Nome, Lambre1, Lambre2) Values "
+             "(10000100, 1000100, 'SELIM GEL', 70, 71)");
+    carregarEGravar(10000100);
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(linhas("Select Count(*) From Calculo"), "0");
+    EXPECT_EQ(linhas("Select Lambre1 From Produtos Where Codigo = 10000100"), "70");
+    EXPECT_EQ(linhas("Select Count(*) From Tabela"), "0");
+    EXPECT_FALSE(tela->control("Panel1").visible());
+    EXPECT_EQ(tela->activeControl()->name(), "eCodigo");
+}
+
+TEST_F(Gravar, TheOutOfStatePassBelongsToFerundagAlone) {
+    // The tax codes that call for the pass at FERUNDAG; LAMBRE ends the save as usual.
+    executar("LAMBRE", "Update Produtos Set CST_ICMS = '60', CST_PIS = '04' Where Codigo = "
+                       "1000100");
+    carregarEGravar(1000100);
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(tela->activeControl()->name(), "eCodigo");
+    EXPECT_NE(tela->control("eCodigo").text(), "5000100");
+    EXPECT_FALSE(tela->motor().memoria().ForaEstadoFeito);
+    EXPECT_FALSE(tela->control("Panel1").visible());
 }
 
 } // namespace
