@@ -272,5 +272,51 @@ TEST_F(Gravar, TheOutOfStatePassBelongsToFerundagAlone) {
     EXPECT_FALSE(tela->control("Panel1").visible());
 }
 
+TEST_F(Gravar, EachRecordColumnTakesItsOwnCell) {
+    carregarPelaData(1000100);
+    mensagens();
+    preencher();
+    // Every source cell a value of its own, so that a column fed from the wrong cell shows.
+    const std::vector<std::pair<const char*, const char*>> colunas{
+        {"Nota_Fiscal", "eNF"},
+        {"Pedido", "ePedido"},
+        {"IPI", "eIPI_Entrada"},
+        {"Vlr_IPI", "vIPI_Entrada"},
+        {"Frete", "eFrete"},
+        {"Vlr_Frete", "vFrete"},
+        {"ICM_Entrada", "eICMS_Entrada"},
+        {"Vlr_ICME", "vICMS_Entrada"},
+        {"ICM_Saida", "eICMS_Saida"},
+        {"Vlr_ICMS", "vICMS_Saida"},
+        {"Substituicao", "eSubstituicao"},
+        {"Vlr_Financeiro", "vSubstituicao"},
+        {"Pis", "ePIS_Entrada"},
+        {"Vlr_PIS", "vPIS_Entrada"},
+        {"Cofins", "eCofins_Entrada"},
+        {"Vlr_Cofins", "vCofins_Entrada"},
+        {"Pis_Saida", "vPIS_Saida"},
+        {"IPI_Saida", "eIPI_Saida"},
+        {"Vlr_IPI_Saida", "vIPI_Saida"},
+        {"Despesa", "eDespesas"},
+        {"Valor_Fabrica", "eValorFabrica"},
+        {"Vlr_Filial", "eFilial"},
+    };
+    std::string selecao = "Select Usuario, Dt_Entrada";
+    std::string esperado = "SYSDBA|14/02/2026";
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const double valor = 10 + double(i) + 0.25; // 10,25, 11,25, ...
+        tela->get<ui::NumericEdit>(colunas[i].second).setValue(valor);
+        selecao += std::string(", ") + colunas[i].first;
+        esperado += "|" + std::to_string(10 + i) + ",25";
+    }
+    tela->get<ui::DatePicker>("eDataEntrada").setDate(os::Date::fromYmd(2026, 2, 14));
+    gravar();
+    EXPECT_THAT(mensagens(), ElementsAre());
+    EXPECT_EQ(linhas(selecao + " From Calculo Where Codigo = 1000100"), esperado);
+    EXPECT_EQ(linhas("Select Count(*) From Calculo Where Hora Is Not Null And Data = "
+                     "Current_Date"),
+              "6");
+}
+
 } // namespace
 } // namespace calc
