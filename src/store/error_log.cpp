@@ -25,7 +25,10 @@ std::string recordLines(const ErrorLogEntry& entry) {
 bool appendErrorLog(const ErrorLogEntry& entry) {
     try {
         const std::string path = os::programFolder() + std::string(kErrorLogFile);
-        os::appendTextRecord(path, recordLines(entry), kHeader, kSeparator);
+        // Only a file this record creates starts with the header; one already there, even
+        // empty, is added to.
+        const std::string& firstPrefix = os::fileExists(path) ? kSeparator : kHeader;
+        os::appendTextRecord(path, recordLines(entry), firstPrefix, kSeparator);
         return true;
     } catch (const platform::Error&) {
         return false; // the log is best effort: the error itself is still shown to the clerk

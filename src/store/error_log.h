@@ -17,7 +17,7 @@ struct ErrorLogEntry {
 };
 
 /// Appends the entry, stamped with the clock's now, to KVLError.log in the program folder
-/// (created with the header when missing or empty), in Windows-1252 with CRLF line ends, in one
+/// (created with the header when missing), in Windows-1252 with CRLF line ends, in one
 /// write so that hosts logging at once never mix their records. An input/output error (a folder
 /// that cannot be written, a locked file) loses the record silently: returns false then.
 bool appendErrorLog(const ErrorLogEntry& entry);

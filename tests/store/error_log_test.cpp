@@ -66,3 +66,19 @@ TEST_F(ErrorLog, AFolderThatCannotBeWrittenLosesTheRecordQuietly) {
     std::filesystem::create_directory(home.file("KVLError.log")); // in the file's place
     EXPECT_FALSE(calc::appendErrorLog({"falha", "Exception", "", "Cálculos"}));
 }
+
+TEST_F(ErrorLog, AnEmptyFileThatExistsGetsTheSeparatorNotTheHeader) {
+    // The file is there, so the record is an addition to it: blank line, 62 "-", blank line.
+    home.write("KVLError.log", "");
+    EXPECT_TRUE(calc::appendErrorLog({"falha", "Exception", "", "Loja"}));
+    EXPECT_EQ(home.read("KVLError.log"), "\r\n" + kDashes +
+                                             "\r\n"
+                                             "\r\n"
+                                             "DATA/HORA............: 05/03/2024 08:07:06\r\n"
+                                             "Tipo de Erro.........: Exception\r\n"
+                                             "Descri\xE7\xE3o............: falha\r\n"
+                                             "Objeto com foco......: \r\n"
+                                             "M\xF3"
+                                             "dulo...............: Loja\r\n"
+                                             "\r\n");
+}
