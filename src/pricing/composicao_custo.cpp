@@ -238,15 +238,15 @@ void CalcularFilial(const Passo& c) {
                            2);
 }
 
-// The profit rounds to cents with ties to even, in extended precision, on the double nearest
-// 0,01 (so 96,875 gives 96,87: that double lies a little above 0,01).
+// The profit is worked out and rounded to cents with ties to even in extended precision, on
+// the double nearest 0,01 (so 96,875 gives 96,87: that double lies a little above 0,01).
 void CalcularLucro(const Passo& c) {
     Planilha& p = c.p;
     BloquearCelula(p.eLucro);
-    const double lucro = 100 - ui::divide(p.eCusto.value() * 100, p.VlCalculado2.value());
+    const long double lucro = 100.0L - ui::divide(static_cast<long double>(p.eCusto.value()) * 100,
+                                                  static_cast<long double>(p.VlCalculado2.value()));
     const long double centavo = 0.01;
-    const long double arredondado =
-        std::nearbyint(static_cast<long double>(lucro) / centavo) * centavo;
+    const long double arredondado = std::nearbyint(lucro / centavo) * centavo;
     p.eLucro.setValue(static_cast<double>(arredondado));
     p.eLucro.setFontColor(arredondado < 0   ? ui::colors::Red
                           : arredondado > 0 ? ui::colors::Blue

@@ -173,6 +173,15 @@ TEST_F(Custo, CatDeCirvaPeloPedidoENotaELimitadoA100) {
     }
 }
 
+TEST_F(Custo, IpiDeSaidaDeCirvaUsaATaxaSemArredondar) {
+    auto importado = produto("SELIM", "ROYAL", "B", 1);
+    importado.IpiSaidaProduto = 10.25;
+    carregar("CIRVA", 1'000'001, importado, {{"VlCalculado2", 1000}});
+    motor->Recalcular();
+    // The rate 5,125 shows as 5,13, but 1000 × 5,125 % = 51,25 (not 51,30), halved by CAT 50.
+    verificarTextos(form, "eCAT=50,00 eIPI_Saida=5,13 vIPI_Saida=25,6250", false);
+}
+
 TEST_F(Custo, IcmsDeSaidaDeLambreRegraPorRegra) {
     struct Caso {
         ContextoProduto produto;
@@ -247,6 +256,9 @@ TEST_F(Lucro, ArredondaPeloCentavoEmPrecisaoEstendidaEPintaPeloSinal) {
     const std::vector<Caso> casos{
         // 96,875 / 0,01 (the double, a little above 0,01) is just under 9687,5: 96,87.
         {1, 32, "96,87", ui::colors::Blue},
+        // 100 − 100 / 1,28 = 21,875, but the double 1,28 lies a hair above 1,28: in extended
+        // precision the quotient stays under 78,125 and the profit just over 21,875: 21,88.
+        {1, 1.28, "21,88", ui::colors::Blue},
         {80, 100, "20,00", ui::colors::Blue},
         {100, 100, "0,00", ui::colors::Black},
         // 100 − 100,01 = −0,01.
