@@ -150,9 +150,10 @@ void saida(Desenho& d, const std::string& pai) {
     d.grupo(Kind::GroupBox, g, pai, "SAÍDA", {440, 36, 424, 352});
     int y = 18;
     d.rotulo("eCAT", g, "CAT", 8, y, 140);
-    d.travada("eCAT", g, 150, y, 64, 2, ui::NumberDisplay::Float);
+    d.livre("eCAT", g, 150, y, 64, 2, ui::NumberDisplay::Float);
     y += alturaLinha;
-    // Rates the clerk may type until a rule fixes them, and those every rule set fixes.
+    // The clerk may type the rates until a rule fixes them; IRPJ, CSLL and the card rate are
+    // fixed from the start.
     constexpr std::array<LinhaImposto, 9> linhas{{
         {"eIPI_Saida", "vIPI_Saida", "IPI"},
         {"eICMS_Saida", "vICMS_Saida", "ICMS"},
@@ -167,10 +168,10 @@ void saida(Desenho& d, const std::string& pai) {
     for (const LinhaImposto& linha : linhas) {
         d.rotulo(linha.taxa, g, linha.rotulo, 8, y, 140);
         const std::string taxa = linha.taxa;
-        if (taxa == "eICMS_Saida" || taxa == "ePIS_Saida" || taxa == "eCofins_Saida")
-            d.livre(taxa, g, 150, y, 64);
-        else
+        if (taxa == "eIRPJ" || taxa == "eCSLL" || taxa == "eCartaoCredito")
             d.travada(taxa, g, 150, y, 64);
+        else
+            d.livre(taxa, g, 150, y, 64);
         d.travada(linha.valor, g, 220, y, 96, 4, ui::NumberDisplay::Float);
         y += alturaLinha;
     }

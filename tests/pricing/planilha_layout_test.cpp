@@ -60,7 +60,9 @@ TEST_F(Layout, ComecaComoUmaPlanilhaLimpa) {
         EXPECT_TRUE(celula(nome).readOnly()) << nome;
         EXPECT_EQ(celula(nome).color(), ui::colors::LockedGrey) << nome;
     }
-    for (const char* nome : {"eICMS_Saida", "ePIS_Saida", "eCofins_Saida", "eIPI_Entrada"}) {
+    // Of the exit rates only IRPJ, CSLL and the card rate start locked; the rules lock the rest.
+    for (const char* nome : {"eICMS_Saida", "ePIS_Saida", "eCofins_Saida", "eIPI_Entrada", "eCAT",
+                             "eIPI_Saida", "eDespesas", "ePREVIDENCIA"}) {
         EXPECT_FALSE(celula(nome).readOnly()) << nome;
         EXPECT_EQ(celula(nome).color(), ui::colors::White) << nome;
     }
@@ -77,15 +79,16 @@ TEST_F(Layout, ComecaComoUmaPlanilhaLimpa) {
 TEST_F(Layout, TabPercorreSoOQueOClerkDigita) {
     std::vector<std::string> caminho;
     const ui::Control* atual = &form.control("eData");
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 18; ++i) {
         atual = form.findNextControl(atual, true);
         caminho.push_back(atual->name());
     }
-    const std::vector<std::string> esperado{"eDataEntrada",    "eNF",           "ePedido",
-                                            "eIPI_Entrada",    "eSubstituicao", "ePIS_Entrada",
-                                            "eCofins_Entrada", "eFrete",        "eICMS_Entrada",
-                                            "eICMS_Saida",     "ePIS_Saida",    "eCofins_Saida",
-                                            "VlCalculado2",    "eCodigo"};
+    const std::vector<std::string> esperado{
+        "eDataEntrada",  "eNF",           "ePedido",         "eIPI_Entrada",
+        "eSubstituicao", "ePIS_Entrada",  "eCofins_Entrada", "eFrete",
+        "eICMS_Entrada", "eCAT",          "eIPI_Saida",      "eICMS_Saida",
+        "ePIS_Saida",    "eCofins_Saida", "eDespesas",       "ePREVIDENCIA",
+        "VlCalculado2",  "eCodigo"};
     EXPECT_EQ(caminho, esperado);
 }
 

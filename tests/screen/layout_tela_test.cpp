@@ -60,12 +60,13 @@ TEST_F(LayoutTela, TabWalksTheTypedFieldsAndComesBackToTheCode) {
         ASSERT_NE(atual, nullptr);
         caminho.push_back(atual->name());
     } while (atual->name() != "eCodigo" && caminho.size() < 40);
-    const std::vector<std::string> esperado{"eData",         "eDataEntrada",    "eNF",
-                                            "ePedido",       "eIPI_Entrada",    "eSubstituicao",
-                                            "ePIS_Entrada",  "eCofins_Entrada", "eFrete",
-                                            "eICMS_Entrada", "eICMS_Saida",     "ePIS_Saida",
-                                            "eCofins_Saida", "VlCalculado2",    "cLambre",
-                                            "eLojas",        "eCodigo"};
+    const std::vector<std::string> esperado{
+        "eData",        "eDataEntrada",  "eNF",           "ePedido",
+        "eIPI_Entrada", "eSubstituicao", "ePIS_Entrada",  "eCofins_Entrada",
+        "eFrete",       "eICMS_Entrada", "eCAT",          "eIPI_Saida",
+        "eICMS_Saida",  "ePIS_Saida",    "eCofins_Saida", "eDespesas",
+        "ePREVIDENCIA", "VlCalculado2",  "cLambre",       "eLojas",
+        "eCodigo"};
     EXPECT_EQ(caminho, esperado);
 }
 
