@@ -86,6 +86,32 @@ TEST_F(Niveis, Tabela70ComVipalIgualaTudoAoPrecoDe30Dias) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+TEST_F(Niveis, Tabela70ComparaOsInteirosArredondadosAoPar) {
+    struct Caso {
+        double preco1Nr, preco;
+        bool pergunta;
+    };
+    const std::vector<Caso> casos{
+        // Rule 75 − 4,5 = 70,5 gives 70 (ties to even), as does the price 70.
+        {75, 70, false},
+        // Rule 74,47 × 0,94 = 70,0018 gives 70; the price 70,5 gives 70 too (ties to even).
+        {74.47, 70.5, false},
+        // 71 is off the rule 70.
+        {75, 71, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.preco1Nr) + " " + std::to_string(caso.preco));
+        auto contexto = produto("SELIM", "X", "B");
+        contexto.Preco1NR = caso.preco1Nr;
+        carregar("LAMBRE", 7'100'000, contexto, {{"VlCalculado2", caso.preco}});
+        const std::size_t antes = dialogs.shown().size();
+        if (caso.pergunta)
+            dialogs.queueAnswer(ui::Answer::Yes);
+        motor->CalcularNiveis();
+        EXPECT_EQ(dialogs.shown().size() - antes, caso.pergunta ? 1u : 0u);
+    }
+}
+
 TEST(FatorBalcao, FaixasIncluemOLimiteDeBaixo) {
     const std::vector<std::pair<double, double>> casos{
         {-0.01, 0},    {0, 2.0},      {0.99, 2.0},  {1, 1.5},   {4.99, 1.5},   {5, 1.3},
