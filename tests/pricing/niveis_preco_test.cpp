@@ -32,6 +32,9 @@ TEST_F(Niveis, CadaTabelaDerivaOsNiveisDoPrecoDe30Dias) {
         // Promotion 132 in tables 50 and 60: every level is the 30-day price.
         {"PARVILOT", 5'500'000, 132, 123.45, "SELIM", "123,45 123,45 123,45 123,45 123,45 123,45"},
         {"KT-FERUNDA", 6'500'000, 132, 80, "SELIM", "80,00 80,00 80,00 80,00 80,00 80,00"},
+        {"LAMBRE", 6'999'999, 132, 80, "SELIM", "80,00 80,00 80,00 80,00 80,00 80,00"},
+        // Just below table 50 the promotion means nothing: the normal table's levels.
+        {"LAMBRE", 4'999'999, 132, 100, "SELIM", "95,50 100,00 102,50 105,00 105,00 110,25"},
         // 132 means nothing in table 80: 100 × 0,97, 100 / 0,985, 101,52 / 0,985.
         {"LAMBRE", 8'100'000, 132, 100, "SELIM", "97,00 100,00 101,52 103,07 103,07 108,22"},
         {"LAMBRE", 5'500'000, 0, 100, "SELIM", "97,00 100,00 101,52 103,07 103,07 108,22"},
