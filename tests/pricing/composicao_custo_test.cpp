@@ -209,6 +209,34 @@ TEST_F(Custo, IcmsDeSaidaDeLambreRegraPorRegra) {
     }
 }
 
+TEST_F(Custo, PisECofinsDeSaidaDeLambreECirvaSoParaQuemNaoEPneuCamaraNemLubrificante) {
+    struct Caso {
+        std::string loja;
+        ContextoProduto produto;
+        std::string pis, cofins;
+    };
+    // Loaded with the product's 1,65 / 7,6: every case is set (and locked) by a rule.
+    const std::vector<Caso> casos{
+        {"LAMBRE", produto("SELIM GEL", "ROYAL", "B"), "0,65", "3,00"},
+        {"LAMBRE", produto("PNEU ARO 26", "LEVORIN", "B"), "0,00", "0,00"},
+        {"LAMBRE", produto("CAPACETE", "ROYAL", "M"), "0,65", "3,00"},
+        {"LAMBRE", produto("CAMARA 90/90", "PIRELLI", "M"), "0,00", "0,00"},
+        {"CIRVA", produto("GRAXA ROLAMENTO", "ROYAL", "B"), "0,00", "0,00"},
+        {"CIRVA", produto("GRAXA ROLAMENTO", "ROYAL", "M"), "0,00", "0,00"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.loja + " " + caso.produto.LegendaProduto + " " +
+                     caso.produto.FiloProduto);
+        carregar(caso.loja, 1'000'001, caso.produto,
+                 {{"ePIS_Saida", 1.65}, {"eCofins_Saida", 7.6}, {"VlCalculado2", 2000}});
+        motor->Recalcular();
+        EXPECT_EQ(texto("ePIS_Saida"), caso.pis);
+        EXPECT_EQ(texto("eCofins_Saida"), caso.cofins);
+        EXPECT_TRUE(travada(celula("ePIS_Saida")));
+        EXPECT_TRUE(travada(celula("eCofins_Saida")));
+    }
+}
+
 TEST_F(Custo, SoKtv1ESuasIrmasMantemOIcmsComSubstituicaoNegativa) {
     // The KTV-1 rule set clears the rate only for a substitution above 0; the others for any
     // rate other than 0.
