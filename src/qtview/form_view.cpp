@@ -252,6 +252,9 @@ void FormView::syncFocus() {
             if (widget == focused)
                 return;
     syncingFocus_ = true;
+    // Qt shows the focus of check boxes, radio buttons and buttons only after a keyboard
+    // focus change of its own; here the model moves the focus, by the clerk's keys.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     target->setFocus(Qt::OtherFocusReason);
     syncingFocus_ = false;
 }
