@@ -70,6 +70,9 @@ FormView* embedForm(ui::Form& form, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // A click on the form's background or on a disabled control would otherwise give the
+    // focus to the scroll area, out of the model's reach: the keys would go nowhere.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // Made inside the scroll area: a form shown already must not open a window of its own.
     auto* view = new FormView(form, FormView::Sizing::FollowView, scroll);
     // Never smaller than what the controls cover: the window scrolls instead.

@@ -1,5 +1,6 @@
 // The embedded form is activated again when its window comes back from another window of the
-// application, and not when one of the module's own dialogs closes over it.
+// application, and not when one of the module's own dialogs closes over it; a stray click
+// inside its window leaves the keys with the form.
 
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -83,6 +84,20 @@ TEST_F(Reactivation, TheModulesOwnDialogsClosingActivateNothing) {
     bringUp(other);
     bringUp(host);
     EXPECT_EQ(activations, 1);
+}
+
+TEST_F(Reactivation, AClickOnTheBackgroundOrADisabledButtonKeepsTheKeysOnTheForm) {
+    ui::Control& codigo = sample.form->control("eCodigo");
+    sample.form->control("btGravar").setEnabled(false);
+    codigo.setFocus();
+    // The disabled button, then the form's empty corner.
+    for (const QPoint& at : {view->widgetOf("btGravar")->geometry().center(), QPoint(380, 280)}) {
+        QWidget* under = view->childAt(at) != nullptr ? view->childAt(at) : view;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(view, at));
+        EXPECT_EQ(QApplication::focusWidget(), view->widgetOf("eCodigo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    }
+    EXPECT_EQ(codigo.text(), "770");
 }
 
 } // namespace
