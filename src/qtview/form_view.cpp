@@ -232,7 +232,12 @@ void FormView::focusedByClerk(ControlView& view, Qt::FocusReason reason) {
     const bool byClerk = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
     ui::Control& control = view.control();
     if (byClerk && control.canFocus())
-        dispatch([this, &control] { form_.focus(control); });
+        dispatch([this, &control, reason] {
+            if (reason == Qt::MouseFocusReason)
+                form_.focusByMouse(control);
+            else
+                form_.focus(control);
+        });
     else
         syncFocus();
 }

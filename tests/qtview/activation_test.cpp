@@ -97,7 +97,8 @@ TEST_F(Reactivation, AClickOnTheBackgroundOrADisabledButtonKeepsTheKeysOnTheForm
         EXPECT_EQ(QApplication::focusWidget(), view->widgetOf("eCodigo"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
     }
-    EXPECT_EQ(codigo.text(), "770");
+    // Focused by the program, the code field had its "0" selected: the first 7 replaced it.
+    EXPECT_EQ(codigo.text(), "77");
 }
 
 } // namespace

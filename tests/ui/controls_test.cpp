@@ -1,10 +1,10 @@
 #include "form_fixture.h"
 #include "platform/error.h"
 #include "platform/ui/button.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/numeric_edit.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/script_error.h"
@@ -176,6 +176,29 @@ TEST_F(Controls, NumericEditTypingTakesDigitsCommaAndMinusOnly) {
     locked.selectAll();
     cellForm.typeText("9");
     EXPECT_EQ(locked.text(), "0,00");
+}
+
+TEST_F(Controls, AnEditEnteredByTabOrProgramSelectsItsTextAndOneClickedIntoDoesNot) {
+    auto& editForm = makeForm({{.kind = Kind::Edit, .name = "eCodigo", .text = "0"},
+                               {.kind = Kind::Edit, .name = "eNome", .text = "abc"}});
+    auto& codigo = editForm.get<ui::Edit>("eCodigo");
+    auto& nome = editForm.get<ui::Edit>("eNome");
+    std::string selectedOnEnter;
+    codigo.onEnter = [&] { selectedOnEnter = codigo.selectedText(); };
+    codigo.setFocus();
+    EXPECT_EQ(selectedOnEnter, "0"); // selected before the enter handler runs
+    editForm.typeText("1000001");
+    EXPECT_EQ(codigo.text(), "1000001");
+
+    editForm.key(ui::keys::Tab);
+    EXPECT_EQ(nome.selectedText(), "abc");
+    nome.select(1, 0);
+    codigo.setFocus();
+    nome.clerkClick();
+    // A click keeps the caret where it was: typing inserts.
+    EXPECT_EQ(nome.selectedText(), "");
+    editForm.typeText("X");
+    EXPECT_EQ(nome.text(), "aXbc");
 }
 
 TEST_F(Controls, NumericEditShowsWhatWasTypedInItsFormatBeforeTheExitHandlerRuns) {

@@ -205,9 +205,10 @@ TEST_F(Keys, PreviewSeesTheKeyFirstAndCanConsumeIt) {
     EXPECT_FALSE(form.key(ui::keys::F5));
     EXPECT_TRUE(form.key(ui::keys::F6));
     EXPECT_TRUE(form.typeChar(U'x'));
+    // The edit was entered by the program, so its whole text was selected and "x" replaced it.
     EXPECT_EQ(events, (std::vector<std::string>{"form down 116", "form down 117", "edit down 117",
                                                 "form down 88", "edit down 88", "edit press 120",
-                                                "change xabc"}));
+                                                "change x"}));
 }
 
 TEST_F(Keys, AKeyPressHandlerCanChangeOrSwallowTheCharacter) {

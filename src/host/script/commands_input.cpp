@@ -42,7 +42,7 @@ void focusAsClerk(ui::Control& control) {
         throw ScriptError(control.name() + " cannot take the focus (" +
                           (control.isWindowed() ? "disabled or invisible" : "it has no window") +
                           ")");
-    control.setFocus();
+    control.form()->focusByMouse(control);
 }
 
 void focusCommand(Session& session, const Arguments& args) {

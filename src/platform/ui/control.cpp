@@ -185,7 +185,7 @@ void Control::clerkClick() {
     if (!acceptsInput())
         return;
     if (form_ != nullptr && canFocus()) {
-        form_->focus(*this);
+        form_->focusByMouse(*this);
         // The exit handler of the control that had the focus may have disabled this one.
         if (!acceptsInput())
             return;

@@ -128,6 +128,8 @@ protected:
     void notify(Property property);
     /// Runs after the text changed; edits fire onChange here.
     virtual void textChanged() {}
+    /// Runs as the focus arrives, before onEnter; `byMouse` when the clerk clicked into it.
+    virtual void focusEntering(bool byMouse) { (void)byMouse; }
     /// Runs as the focus leaves the control, before onExit (a numeric cell reformats here).
     virtual void focusLeaving() {}
     /// The kind's own part of a clerk's click, between mouse down and mouse up.

@@ -77,4 +77,9 @@ void Edit::replaceSelection(const std::u32string& replacement) {
     Control::setText(encodeUtf8(characters));
 }
 
+void Edit::focusEntering(bool byMouse) {
+    if (!byMouse)
+        selectAll();
+}
+
 } // namespace ui

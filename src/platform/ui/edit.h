@@ -42,6 +42,9 @@ protected:
     /// Whether typing may enter this character; every character for a plain edit.
     virtual bool acceptsCharacter(char32_t character) const;
     void textChanged() override;
+    /// Entered any way but by a click, the edit selects its whole text, so what the clerk
+    /// types replaces it (the platform's auto-select).
+    void focusEntering(bool byMouse) override;
 
 private:
     void replaceSelection(const std::u32string& replacement);

@@ -102,15 +102,24 @@ void Form::throwWrongKind(const Control& control, const char* wanted) const {
 }
 
 void Form::focus(Control& control) {
+    checkFocusable(control);
+    moveFocus(control);
+}
+
+void Form::focusByMouse(Control& control) {
+    checkFocusable(control);
+    moveFocus(control, true);
+}
+
+void Form::checkFocusable(const Control& control) const {
     if (control.form_ != this)
         throw platform::Error("EInvalidOperation",
                               name_ + ": " + control.name() + " belongs to another form");
     if (!control.canFocus())
         throw platform::Error("EInvalidOperation", "Cannot focus a disabled or invisible window");
-    moveFocus(control);
 }
 
-void Form::moveFocus(Control& target) {
+void Form::moveFocus(Control& target, bool byMouse) {
     if (&target == active_)
         return;
     active_ = &target;
@@ -144,6 +153,7 @@ void Form::moveFocus(Control& target) {
             return;
     }
     entered_ = &target;
+    target.focusEntering(byMouse);
     if (target.onEnter)
         target.onEnter();
 }

@@ -73,6 +73,9 @@ public:
     /// the form follows the last move. Throws platform::Error ("EInvalidOperation") when the
     /// control cannot take the focus.
     void focus(Control& control);
+    /// As focus, for the clerk's click into the control: an edit keeps its caret where it was
+    /// instead of selecting its whole text, as it does when the focus arrives any other way.
+    void focusByMouse(Control& control);
     /// Every windowed control in Tab order: each container's children sorted by tab order,
     /// depth first, a container before what it holds.
     std::vector<Control*> tabOrderList() const;
@@ -138,7 +141,8 @@ private:
 
     [[noreturn]] void throwWrongKind(const Control& control, const char* wanted) const;
     void notify(Control* control, Property property);
-    void moveFocus(Control& target);
+    void checkFocusable(const Control& control) const;
+    void moveFocus(Control& target, bool byMouse = false);
     void collectTabOrder(const std::vector<Control*>& siblings, std::vector<Control*>& out) const;
     bool pressKey(int virtualKey, char32_t character);
     Control* buttonFor(int virtualKey) const;
