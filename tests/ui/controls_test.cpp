@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "platform/error.h"
 #include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
