@@ -208,8 +208,7 @@ void precos(Desenho& d, const std::string& pai) {
     for (const Nivel& nivel : niveis) {
         d.rotulo(nivel.calculado, g, nivel.rotulo, 8, y, 94);
         // Tab walks only the 30-day price; the other levels follow from it.
-        const bool trintaDias = std::string(nivel.calculado) == "VlCalculado2";
-        d.livre(nivel.calculado, g, colunas[0], y, 84, 2, ui::NumberDisplay::Money, trintaDias);
+        d.livre(nivel.calculado, g, colunas[0], y, 84, 2, ui::NumberDisplay::Money);
         d.livre(nivel.atual, g, colunas[1], y, 84, 2, ui::NumberDisplay::Money, false);
         d.livre(nivel.lambre, g, colunas[2], y, 84, 2, ui::NumberDisplay::Money, false);
         if (nivel.fora)

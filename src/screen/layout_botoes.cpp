@@ -14,8 +14,7 @@ ui::ControlSpec botao(std::string nome, std::string texto, int x, bool visivel =
             .text = std::move(texto),
             .geometry = {x, kTopoBotoes, 110, 28},
             .enabled = habilitado,
-            .visible = visivel,
-            .tabStop = false};
+            .visible = visivel};
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void complementosGrupo(Specs& specs) {
     lucroLambre.fontBold = true;
     specs.push_back(std::move(lucroLambre));
     specs.push_back(rotulo("eQuantMaxima", kPrecos, "Quant. Máxima", {8, 269, 94, 15}));
-    specs.push_back(numero("eQuantMaxima", kPrecos, {104, 266, 84, 21}, 0, false));
+    specs.push_back(numero("eQuantMaxima", kPrecos, {104, 266, 84, 21}, 0, true));
 
     specs.push_back({.kind = ui::Kind::Panel,
                      .name = "Panel1",

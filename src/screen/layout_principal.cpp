@@ -46,7 +46,6 @@ ui::ControlSpec caixa(std::string nome, const std::string& pai, std::string text
             .parent = pai,
             .text = std::move(texto),
             .geometry = geometria,
-            .tabStop = false,
             .checked = marcada};
 }
 

@@ -43,7 +43,7 @@ int grupoPromocional(Specs& specs, const GrupoPromocional& g, Posicao em) {
         if (quantidade.empty())
             continue;
         specs.push_back(
-            numero(std::string(quantidade), kGrupo, {x, em.y, kLarguraQuantidade, 21}, 0, false));
+            numero(std::string(quantidade), kGrupo, {x, em.y, kLarguraQuantidade, 21}, 0, true));
         x += kLarguraQuantidade + 2;
     }
     return x;
@@ -61,17 +61,16 @@ void promocoes(Specs& specs) {
     x += 24;
     const int y = kLinha2;
     specs.push_back(rotulo("ePromoNumerica", kGrupo, "Prom. Numér.", {x, y + 3, 90, 15}));
-    specs.push_back(numero("ePromoNumerica", kGrupo, {x + 92, y, 50, 21}, 0, false));
+    specs.push_back(numero("ePromoNumerica", kGrupo, {x + 92, y, 50, 21}, 0, true));
     x += 154;
     specs.push_back(rotulo("ePromoComissao", kGrupo, "Prom. Comiss.", {x, y + 3, 92, 15}));
-    specs.push_back(numero("ePromoComissao", kGrupo, {x + 94, y, 50, 21}, 0, false));
+    specs.push_back(numero("ePromoComissao", kGrupo, {x + 94, y, 50, 21}, 0, true));
     x += 160;
     specs.push_back(rotuloDados("Label7", kGrupo, "Entrar nas Promoções", {x, y + 3, 140, 15}));
     specs.push_back({.kind = ui::Kind::ComboBox,
                      .name = "eAutomatico",
                      .parent = kGrupo,
                      .geometry = {x + 142, y, 60, 21},
-                     .tabStop = false,
                      .items = {"SIM", "NAO"}});
     x += 216;
     specs.push_back(caixa("eECommerce", kGrupo, "e-Commerce", {x, y + 1, 100, 19}));
@@ -82,8 +81,7 @@ void promocoes(Specs& specs) {
                      .parent = kGrupo,
                      .text = "Flags",
                      .geometry = {x, y - 2, 70, 25},
-                     .enabled = false,
-                     .tabStop = false});
+                     .enabled = false});
     x += 84;
     specs.push_back(
         caixa("chFora", kGrupo, "Exibir valores para fora do Estado", {x, y + 1, 230, 19}));

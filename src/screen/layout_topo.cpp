@@ -49,8 +49,11 @@ void topo(Specs& specs) {
     ui::ControlSpec produto = textoClaro(rotuloDados("lblProduto", p, "", {664, 9, 480, 15}));
     produto.fontBold = true;
     specs.push_back(std::move(produto));
-    specs.push_back(textoClaro(
-        caixa("ePromocoes", p, "Calcular Promoções Automático", {1150, 7, 210, 19}, true)));
+    // A setting of the session, not of the product: Tab from the code goes on to the date.
+    ui::ControlSpec automatico = textoClaro(
+        caixa("ePromocoes", p, "Calcular Promoções Automático", {1150, 7, 210, 19}, true));
+    automatico.tabStop = false;
+    specs.push_back(std::move(automatico));
 
     specs.push_back(textoClaro(rotuloDados("lblItens", p, "", {280, 36, 864, 15})));
     ui::ControlSpec usada = rotuloDados("eBikeUsada", p, "", {1150, 36, 130, 15});

@@ -79,7 +79,7 @@ TEST_F(Layout, ComecaComoUmaPlanilhaLimpa) {
 TEST_F(Layout, TabPercorreSoOQueOClerkDigita) {
     std::vector<std::string> caminho;
     const ui::Control* atual = &form.control("eData");
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 23; ++i) {
         atual = form.findNextControl(atual, true);
         caminho.push_back(atual->name());
     }
@@ -88,7 +88,8 @@ TEST_F(Layout, TabPercorreSoOQueOClerkDigita) {
         "eSubstituicao", "ePIS_Entrada",  "eCofins_Entrada", "eFrete",
         "eICMS_Entrada", "eCAT",          "eIPI_Saida",      "eICMS_Saida",
         "ePIS_Saida",    "eCofins_Saida", "eDespesas",       "ePREVIDENCIA",
-        "VlCalculado2",  "eCodigo"};
+        "VlCalculado1",  "VlCalculado2",  "VlCalculado3",    "VlCalculado4",
+        "VlBalcao5",     "VlBalcao6",     "eCodigo"};
     EXPECT_EQ(caminho, esperado);
 }
 

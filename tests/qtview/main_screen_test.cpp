@@ -140,7 +140,7 @@ TEST_F(MainScreen, TheCodeTheClerkTypesLoadsTheProductIntoTheWidgets) {
 TEST_F(MainScreen, TabWalksOnlyWhatTheClerkMayTypeAndTheWidgetFocusFollows) {
     typeCode("1000001");
     std::vector<std::string> walked;
-    for (int i = 0; i < 40 && (walked.empty() || walked.back() != "eData"); ++i) {
+    for (int i = 0; i < 80 && (walked.empty() || walked.back() != "eData"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const ui::Control* active = screen->activeControl();
         ASSERT_NE(active, nullptr);

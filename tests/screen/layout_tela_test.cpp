@@ -59,14 +59,19 @@ TEST_F(LayoutTela, TabWalksTheTypedFieldsAndComesBackToTheCode) {
         atual = tela.findNextControl(atual, true);
         ASSERT_NE(atual, nullptr);
         caminho.push_back(atual->name());
-    } while (atual->name() != "eCodigo" && caminho.size() < 40);
+    } while (atual->name() != "eCodigo" && caminho.size() < 60);
+    // Before a product is loaded the promotional block, Flags and "Rodapé Geral" are disabled
+    // and the save buttons hidden, so Tab skips them.
     const std::vector<std::string> esperado{
-        "eData",        "eDataEntrada",  "eNF",           "ePedido",
-        "eIPI_Entrada", "eSubstituicao", "ePIS_Entrada",  "eCofins_Entrada",
-        "eFrete",       "eICMS_Entrada", "eCAT",          "eIPI_Saida",
-        "eICMS_Saida",  "ePIS_Saida",    "eCofins_Saida", "eDespesas",
-        "ePREVIDENCIA", "VlCalculado2",  "cLambre",       "eLojas",
-        "eCodigo"};
+        "eData",          "eDataEntrada",   "eNF",           "ePedido",
+        "eIPI_Entrada",   "eSubstituicao",  "ePIS_Entrada",  "eCofins_Entrada",
+        "eFrete",         "eICMS_Entrada",  "eCAT",          "eIPI_Saida",
+        "eICMS_Saida",    "ePIS_Saida",     "eCofins_Saida", "eDespesas",
+        "ePREVIDENCIA",   "VlCalculado1",   "VlCalculado2",  "VlCalculado3",
+        "VlCalculado4",   "VlBalcao5",      "VlBalcao6",     "eQuantMaxima",
+        "ePromoNumerica", "ePromoComissao", "eAutomatico",   "eECommerce",
+        "chFora",         "cLambre",        "chCalculado",   "eRodape",
+        "eLojas",         "eCodigo"};
     EXPECT_EQ(caminho, esperado);
 }
 

@@ -56,8 +56,8 @@ TEST_F(Teclas, EscGoesToTheCodeAndBackspaceToTheFormsLastTabStop) {
     EXPECT_EQ(tela->activeControl()->name(), "eCodigo");
     tela->control("eLojas").setFocus();
     tecla(ui::keys::Backspace);
-    // The checked store button of the footer closes the Tab order.
-    EXPECT_EQ(tela->activeControl()->name(), "cLambre");
+    // "Exibir rodapé" closes the Tab order.
+    EXPECT_EQ(tela->activeControl()->name(), "eRodape");
 }
 
 } // namespace
