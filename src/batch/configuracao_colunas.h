@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace calc {
 
@@ -40,6 +42,16 @@ struct ConfiguracaoColunas {
     TTabela& tabela(TabelaColunas t) { return Tabelas[static_cast<int>(t)]; }
     const TTabela& tabela(TabelaColunas t) const { return Tabelas[static_cast<int>(t)]; }
 };
+
+/// The section of the table in config_columns.ini: "NORMAL", "50000" … "90000".
+std::string_view secaoTabela(TabelaColunas tabela);
+/// Whether the table has a "Quantidade" key: every promotional table but 90000.
+bool temQuantidade(TabelaColunas tabela);
+/// Whether the table has an "EntraSaiTabela" key: every promotional table.
+bool temEntraSaiTabela(TabelaColunas tabela);
+/// The table of a product code's range: 1 000 000 to 4 999 999 NORMAL, 5 000 000 to 5 999 999
+/// the table 50000 and so on up to 9 999 999; nothing for any other code.
+std::optional<TabelaColunas> tabelaDoCodigo(int codigo);
 
 /// The file's path: config_columns.ini in the program folder.
 std::string caminhoConfiguracaoColunas();
