@@ -22,8 +22,11 @@ void valorFabricaLambre(const Situacao& s, Planilha& p) {
     p.eValorFabrica.setValue(p.ePedido.value() + p.vIPI_Entrada.value() + p.vPIS_Entrada.value() +
                              p.vCofins_Entrada.value() + p.vSubstituicao.value() +
                              p.vFrete.value());
+    // Motorcycle tyres and tubes, and lubricants of any line, leave the entry ICMS out. A
+    // lubricant counts on its own, whatever the line, as it does in LAMBRE's exit ICMS, exit
+    // PIS/Cofins and entry ICMS rules: bicycle-line grease is treated like motorcycle oil.
     const bool semCreditoIcms =
-        s.produto.FiloProduto == "M" && (s.produto.EhPneuOuCamara || s.produto.EhGraxaOuOleo);
+        (s.produto.FiloProduto == "M" && s.produto.EhPneuOuCamara) || s.produto.EhGraxaOuOleo;
     if (!semCreditoIcms)
         p.eValorFabrica.setValue(p.eValorFabrica.value() + p.vICMS_Entrada.value());
 }

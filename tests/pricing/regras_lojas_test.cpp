@@ -68,6 +68,19 @@ const std::string icms107 = entradaComum + icms12 + "eValorFabrica=1254,000 " + 
                             "eCusto=1.808,00 eFilial=1.361,00 eLucro=9,60 "
                             "eDifBalcao1=13,90 eDifBalcao2=18,00";
 
+// LAMBRE, entry ICMS 12 kept outside the factory value (1227,6): no exit ICMS, PIS or
+// Cofins, IRPJ and CSLL as loaded (0), Prev 20,4.
+const std::string lambreSemIcmsNaFabrica = entradaComum + icms12 + "eValorFabrica=1227,600 " +
+                                           semCat + "eICMS_Saida=0,00 vICMS_Saida=0,0000 " +
+                                           semPisCofins +
+                                           "eIRPJ=0,00 vIRPJ=0,0000 eCSLL=0,00 vCSLL=0,0000 "
+                                           "ePREVIDENCIA=1,02 vPrevidencia=20,4000 ";
+// A motorcycle tyre or oil on top of that: expenses 15 %; cost 1227,6 + 300 + 20,4; branch
+// 1227,6 + 20,4 / 2.
+const std::string custoPneuOuOleoDeMoto =
+    despesas15 + "eCusto=1.548,00 eFilial=1.237,80 eLucro=22,60 eDifBalcao1=26,29 "
+                 "eDifBalcao2=29,80";
+
 // A used bicycle: no entry tax, no exit tax, expenses 10 % in the normal table; factory value
 // 1000, cost 1000 + 200, profit 100 − 1200 / 20.
 const std::string bicicletaUsada =
@@ -105,16 +118,32 @@ std::vector<Caso> casos() {
              despesas17 +
              "eCusto=1.737,40 eFilial=1.331,75 eLucro=13,13 eDifBalcao1=17,27 "
              "eDifBalcao2=21,21"},
-        // A motorcycle tyre keeps entry ICMS 12 outside the factory value (1227,6), pays no exit
-        // ICMS, PIS or Cofins, keeps IRPJ and CSLL as loaded (0); expenses 15 % for tyres.
+        // Whether LAMBRE's factory value takes the entry ICMS: motorcycle tyres and lubricants
+        // of any line leave it out, tyres of other lines keep it.
         {"LambrePneuDeMoto", "LAMBRE", produto("PNEU 80/100-18", "PIRELLI", "M"),
-         entradaComum + icms12 + "eValorFabrica=1227,600 " + semCat +
-             "eICMS_Saida=0,00 vICMS_Saida=0,0000 " + semPisCofins +
-             "eIRPJ=0,00 vIRPJ=0,0000 eCSLL=0,00 vCSLL=0,0000 "
+         lambreSemIcmsNaFabrica + custoPneuOuOleoDeMoto},
+        // Bicycle-line grease is no tyre, so entry ICMS 12 stays, and is left out all the same;
+        // "GRAXA" is of the full kind, expenses 17 %; cost 1227,6 + 340 + 20,4; branch 1227,6 +
+        // 20,4 / 2.
+        {"LambreGraxaDeBicicleta", "LAMBRE", produto("GRAXA ROLAMENTO", "ROYAL", "B"),
+         lambreSemIcmsNaFabrica + despesas17 +
+             "eCusto=1.588,00 eFilial=1.237,80 eLucro=20,60 eDifBalcao1=24,38 "
+             "eDifBalcao2=27,98"},
+        // Motorcycle oil: as the motorcycle tyre, since a caption beginning with "OLEO" also
+        // gets expenses 15 %.
+        {"LambreOleoDeMoto", "LAMBRE", produto("OLEO MOTOR 4T", "MOBIL", "M"),
+         lambreSemIcmsNaFabrica + custoPneuOuOleoDeMoto},
+        // A bicycle tyre keeps the entry ICMS, turned into 3,5 % (38,5): factory 1227,6 + 38,5;
+        // exit ICMS net 122 − 38,5; PIS/Cofins 0 for a tyre; IRPJ 36, CSLL 24, Prev 20,4;
+        // expenses 15 %; cost 1266,1 + 300 + 20,4 + 36 + 24 + 83,5; branch adds 163,9 / 2.
+        {"LambrePneuDeBicicleta", "LAMBRE", produto("PNEU ARO 26", "LEVORIN", "B"),
+         entradaComum + "eICMS_Entrada=3,50 vICMS_Entrada=38,5000 eValorFabrica=1266,100 " +
+             semCat + "eICMS_Saida=6,10 vICMS_Saida=83,5000 " + semPisCofins +
+             "eIRPJ=1,80 vIRPJ=36,0000 eCSLL=1,20 vCSLL=24,0000 "
              "ePREVIDENCIA=1,02 vPrevidencia=20,4000 " +
              despesas15 +
-             "eCusto=1.548,00 eFilial=1.237,80 eLucro=22,60 eDifBalcao1=26,29 "
-             "eDifBalcao2=29,80"},
+             "eCusto=1.730,00 eFilial=1.348,05 eLucro=13,50 eDifBalcao1=17,62 "
+             "eDifBalcao2=21,54"},
         // Imported motorcycle part: factory adds PIS and Cofins (1359,6); exit ICMS 18,91 %
         // plain = 378,2, left out of the branch value; PIS/Cofins 1,65/7,6 net; IRPJ 1,3 % = 26,
         // CSLL 1,03 % = 20,6; cost 2224,2 gives a loss of 11,21 (red).
