@@ -1,9 +1,10 @@
 #include "saving/precos_diretos.h"
 
 #include "platform/db/query.h"
-#include "platform/ui/form.h"
 #include "platform/ui/number_format.h"
+#include "pricing/motor_calculo.h"
 #include "pricing/niveis_preco.h"
+#include "pricing/planilha.h"
 #include "saving/instrucao_isolada.h"
 #include "saving/tabelas_preco.h"
 #include "screen/form_principal.h"
@@ -67,7 +68,7 @@ bool DefinirSeisPrecos(TFormPrincipal& tela, int codigo, const std::array<double
 }
 
 bool DefinirPrecosPor30Dias(TFormPrincipal& tela, int codigo, double x) {
-    const auto precos = PrecosPor30Dias(codigo, x, tela.control("eLojas").text());
+    const auto precos = PrecosPor30Dias(codigo, x, tela.motor().planilha().loja());
     return precos && DefinirSeisPrecos(tela, codigo, *precos);
 }
 

@@ -1,4 +1,5 @@
 // The prices a product had before a batch run overwrites them, kept per product code.
+#include "platform/error.h"
 #include "platform/os/clock.h"
 #include "saving/preco_anterior.h"
 #include "support/tela_aberta.h"
@@ -63,6 +64,15 @@ TEST_F(PrecoAnterior, ASecondRunReplacesTheRowsOfTheSameCodes) {
 TEST_F(PrecoAnterior, ACopysCodeAloneKeepsOnlyThatCopy) {
     SalvarPrecoAnterior(*tela, 5000100);
     EXPECT_EQ(guardados(), "5000100|1000100|05/03/2027|50|0|20|21|22|23|24|25|40|41|42|0");
+}
+
+TEST_F(PrecoAnterior, AFailingRowEndsItAndTheRowsBeforeItStayWritten) {
+    executar("LAMBRE", "Create Exception falha_teste 'falha de teste'");
+    executar("LAMBRE", "Create Trigger falha_anterior For Preco_Anterior Before Insert As Begin "
+                       "If (New.Codigo_Promocional = 5000100) Then Exception falha_teste; End");
+    EXPECT_THROW(SalvarPrecoAnterior(*tela, 1000100), platform::Error);
+    EXPECT_EQ(linhas("Select Codigo_Promocional From Preco_Anterior"), "1000100");
+    EXPECT_FALSE(tela->Tra_Geral.active()) << "the failed statement's transaction is undone";
 }
 
 TEST_F(PrecoAnterior, ACodeWithoutAProductKeepsNothing) {
