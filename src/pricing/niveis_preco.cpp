@@ -71,7 +71,7 @@ void precosBalcao(Planilha& p) {
     const std::string& loja = p.loja();
     p.VlBalcao5.setValue(p.VlCalculado4.value());
     p.VlBalcao6.setValue(p.VlBalcao5.value() * 1.05);
-    if (loja == "PARVILOT" || loja == "KTV-1" || loja == "KT-OSVEL") {
+    if (LojaComFatorBalcao(loja)) {
         const double v2 = p.VlCalculado2.value();
         p.VlBalcao5.setValue(v2 * FatorBalcao(v2));
         p.VlBalcao6.setValue(p.VlBalcao5.value() * 1.1);
@@ -106,6 +106,10 @@ double FatorBalcao(double preco) {
         if (preco >= faixa.apartirDe)
             return faixa.fator;
     return 0;
+}
+
+bool LojaComFatorBalcao(std::string_view loja) {
+    return loja == "PARVILOT" || loja == "KTV-1" || loja == "KT-OSVEL";
 }
 
 void CalcularNiveis(Planilha& p, const ContextoProduto& produto, bool gravandoLote) {

@@ -85,6 +85,56 @@ TEST_F(Queries, RowsStepLikeADatasetAndFirstGoesBack) {
     EXPECT_EQ(query.asInt("pedido"), 1);
 }
 
+TEST_F(Queries, RowsAffectedCountsWhatTheLastExecChanged) {
+    query.setSql("insert into produtos (codigo, codigo_referencia) values (:c, 1000001)");
+    for (int codigo : {1000001, 5000001}) {
+        query.setInt("c", codigo);
+        query.execCommitted();
+        EXPECT_EQ(query.rowsAffected(), 1u);
+    }
+    query.setSql("update produtos set nome = 'X' where codigo_referencia = :c");
+    EXPECT_EQ(query.rowsAffected(), 0u) << "a new text forgets the count";
+    query.setInt("c", 1000001);
+    query.execCommitted();
+    EXPECT_EQ(query.rowsAffected(), 2u) << "the count stays after the commit";
+    query.setInt("c", 1000002);
+    query.execCommitted();
+    EXPECT_EQ(query.rowsAffected(), 0u) << "no row matched";
+
+    query.setSql("update produtos set codigo = :novo where codigo = :c");
+    query.setInt("c", 1000001);
+    query.setInt("novo", 1000003);
+    query.exec();
+    EXPECT_EQ(query.rowsAffected(), 1u);
+    transaction.rollback();
+    query.setInt("novo", 5000001);
+    EXPECT_THROW(query.exec(), platform::Error) << "the key is taken";
+    EXPECT_EQ(query.rowsAffected(), 0u) << "a failed statement changed nothing";
+    transaction.rollback();
+
+    query.setSql("select codigo from produtos where codigo = :c");
+    query.setInt("c", 1000001);
+    query.open();
+    EXPECT_EQ(query.rowsAffected(), 0u);
+}
+
+TEST_F(Queries, SetValueCopiesAColumnIntoAParameterNullIncluded) {
+    query.setSql("insert into produtos (codigo, nome, lambre1, estoque_atual) "
+                 "values (1, 'SELIM', 2.5, null)");
+    query.execCommitted();
+    query.setSql("select codigo, nome, lambre1, estoque_atual from produtos");
+    query.open();
+    db::Query copia(database, transaction);
+    copia.setSql("insert into produtos (codigo, nome, lambre1, estoque_atual) "
+                 "values (:codigo + 1, :nome, :lambre1, :estoque)");
+    for (const char* coluna : {"codigo", "nome", "lambre1"})
+        copia.setValue(coluna, query.value(coluna));
+    copia.setValue("estoque", query.value("estoque_atual"));
+    copia.execCommitted();
+    EXPECT_EQ(rowsOf("select codigo, nome, lambre1, estoque_atual from produtos order by codigo"),
+              "1|SELIM|2,5|null;2|SELIM|2,5|null");
+}
+
 TEST_F(Queries, Utf8TextRoundTripsThroughTheWin1252Database) {
     query.setSql("update or insert into calculo (codigo, loja, usuario) values (1, :loja, :u) "
                  "matching (codigo)");

@@ -44,6 +44,33 @@ TEST(FormatFixed, ShowsNotFiniteValuesByName) {
     EXPECT_EQ(ui::formatFixed(-INFINITY, 2, true), "-INF");
 }
 
+TEST(RoundHalfEven, ExactHalvesGoToTheEvenDigitOthersToTheNearest) {
+    struct Case {
+        double value;
+        int decimals;
+        double rounded;
+    };
+    const Case cases[] = {
+        {0.125, 2, 0.12},   // exact tie, 2 is even
+        {0.375, 2, 0.38},   // exact tie, 7 is odd
+        {-0.375, 2, -0.38}, // the same on the negative side
+        {2.675, 2, 2.67},   // the double is 2,67499999...: no tie
+        {1.115, 2, 1.11},   // 1,11499999...; times 100 the double would be the tie 111,5
+        {0.005, 2, 0.01},   // 0,005000000000000000104...: above the half
+        {110.25, 2, 110.25}, {22.599999999999998, 2, 22.6},
+        {999.995, 2, 1000}, // 999,99500000000000454...: carries into the integer part
+        {2.5, 0, 2},        // ties to even with no decimals
+        {3.5, 0, 4},         {1e300, 2, 1e300}, // far beyond the cents
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::roundHalfEven(c.value, c.decimals), c.rounded)
+            << c.value << " with " << c.decimals << " decimals";
+    EXPECT_FALSE(std::signbit(ui::roundHalfEven(-0.001, 2))) << "zero has no sign";
+    EXPECT_TRUE(std::isnan(ui::roundHalfEven(NAN, 2)));
+    EXPECT_EQ(ui::roundHalfEven(-INFINITY, 2), -INFINITY);
+    EXPECT_THROW(ui::roundHalfEven(1, -1), std::invalid_argument);
+}
+
 TEST(FormatFloat, DisplayPatternsOfTheScreens) {
     struct Case {
         const char* pattern;

@@ -83,6 +83,10 @@ void Query::setNull(std::string_view name) {
     setParameter(name, Value{});
 }
 
+void Query::setValue(std::string_view name, const Value& value) {
+    setParameter(name, value);
+}
+
 void Query::open() {
     run(true);
 }
@@ -101,6 +105,7 @@ void Query::close() {
     rows_.clear();
     current_ = 0;
     eof_ = true;
+    rowsAffected_ = 0;
 }
 
 void Query::run(bool readRows) {
@@ -131,6 +136,7 @@ void Query::run(bool readRows) {
                                       "The statement returns rows; open it: " + firstLine(sql_));
             prepared.statement->execute(&status, transaction, input.metadata.get(), inputBuffer,
                                         nullptr, nullptr);
+            rowsAffected_ = prepared.statement->getAffectedRecords(&status);
             return;
         }
         if (prepared.columns.empty())

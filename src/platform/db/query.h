@@ -38,6 +38,8 @@ public:
     void setTime(std::string_view name, os::TimeOfDay value);
     void setTimestamp(std::string_view name, const os::DateTime& value);
     void setNull(std::string_view name);
+    /// A value as a column gave it (null included), to copy a row into a statement.
+    void setValue(std::string_view name, const Value& value);
 
     /// Runs a statement that returns rows, reads them all and stands on the first (eof when
     /// there is none). Starts the transaction when it is not running. A parameter without a
@@ -52,6 +54,9 @@ public:
     void execCommitted();
     /// Forgets the result (the parameters stay).
     void close();
+    /// The rows the last exec() inserted, updated or deleted; 0 before any, after open(),
+    /// close() or a new text, and for a statement that failed.
+    std::uint64_t rowsAffected() const { return rowsAffected_; }
 
     /// True when there is no row at all or next() went past the last one.
     bool eof() const { return eof_; }
@@ -94,6 +99,7 @@ private:
     std::vector<std::vector<Value>> rows_;
     size_t current_ = 0;
     bool eof_ = true;
+    std::uint64_t rowsAffected_ = 0;
 };
 
 } // namespace db

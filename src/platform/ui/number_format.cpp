@@ -33,8 +33,11 @@ struct Digits {
     }
 };
 
-/// The digits of |value| rounded half away from zero to `decimals`, from its exact expansion.
-Digits roundedDigits(double value, int decimals) {
+enum class Ties { AwayFromZero, ToEven };
+
+/// The digits of |value| rounded to `decimals`, from its exact expansion; an exact half goes
+/// by `ties`.
+Digits roundedDigits(double value, int decimals, Ties ties = Ties::AwayFromZero) {
     // An exact expansion that goes on past the next digit is no half: the correctly rounded
     // text is then the rounding. Otherwise the exact text is printed and rounded by hand.
     const int exactDigits = exactFractionDigits(value);
@@ -51,7 +54,10 @@ Digits roundedDigits(double value, int decimals) {
     }
     const auto point = text.find('.');
     std::string kept = text.substr(0, point) + text.substr(point + 1, decimals);
-    if (text[point + 1 + decimals] >= '5') {
+    const std::string_view dropped = std::string_view(text).substr(point + 1 + decimals);
+    const bool half = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
+    const bool lastEven = (kept.back() - '0') % 2 == 0;
+    if (dropped[0] > '5' || (dropped[0] == '5' && !(half && ties == Ties::ToEven && lastEven))) {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[i] == '9')
             kept[i--] = '0';
@@ -138,6 +144,19 @@ std::string formatFloat(std::string_view pattern, double value) {
     if (!digits.fraction.empty())
         out += "," + digits.fraction;
     return out;
+}
+
+double roundHalfEven(double value, int decimals) {
+    if (decimals < 0)
+        throw std::invalid_argument("negative number of decimals: " + std::to_string(decimals));
+    if (!std::isfinite(value))
+        return value;
+    const Digits digits = roundedDigits(value, decimals, Ties::ToEven);
+    const std::string text =
+        digits.fraction.empty() ? digits.integer : digits.integer + "." + digits.fraction;
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return std::signbit(value) && !digits.zero() ? -rounded : rounded;
 }
 
 std::optional<double> parseDecimalComma(std::string_view text) {

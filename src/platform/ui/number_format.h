@@ -22,6 +22,13 @@ std::string formatFixed(double value, int decimals, bool thousands);
 /// std::invalid_argument for any other pattern character.
 std::string formatFloat(std::string_view pattern, double value);
 
+/// `value` rounded to `decimals` (0 or more) with an exact half going to the even digit, on
+/// the exact value of the double: 0,125 gives 0,12 and 0,375 gives 0,38, while 2,675 (the
+/// double 2,67499999...) gives 2,67. The result is the double nearest the rounded decimal; a
+/// result of zero has no sign; NaN and infinities come back as they are. Throws
+/// std::invalid_argument for negative decimals.
+double roundHalfEven(double value, int decimals);
+
 /// The number a cell's text shows: thousands separators (".") dropped, a trailing decimal
 /// comma ignored, blanks around it ignored; an empty text, a lone "-" or text that cannot be
 /// read as a number give 0.
