@@ -67,7 +67,8 @@ std::string declaredEncoding(std::string_view bytes) {
     const size_t end = bytes.find("?>");
     pugi::xml_document declaration;
     if (end == std::string_view::npos ||
-        !declaration.load_buffer(bytes.data(), end + 2, pugi::parse_declaration,
+        !declaration.load_buffer(bytes.data(), end + 2,
+                                 pugi::parse_declaration | pugi::parse_fragment,
                                  pugi::encoding_utf8))
         return {}; // the parse of the whole text says what is wrong
     std::string encoding = declaration.first_child().attribute("encoding").value();
