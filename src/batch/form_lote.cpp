@@ -4,6 +4,7 @@
 #include "batch/layout_lote.h"
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
+#include "batch/remover_promocoes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
@@ -62,6 +63,7 @@ TFrmLote::TFrmLote(db::Database& AIBKVL)
     control("eNaoCalcular").onClick = [this] { eNaoCalcularClick(); };
     control("btFechar").onClick = [this] { btFecharClick(); };
     control("btCalcular").onClick = [this] { btCalcularClick(); };
+    ligarRemocaoPromocoes(*this);
     create();
 }
 
