@@ -36,5 +36,6 @@ std::span<const CommandSpec> dialogCommands();
 std::span<const CommandSpec> sqlCommands();
 std::span<const CommandSpec> screenCommands();
 std::span<const CommandSpec> printCommands();
+std::span<const CommandSpec> fileCommands();
 
 } // namespace script
