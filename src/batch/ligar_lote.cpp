@@ -31,6 +31,19 @@ private:
     TFormPrincipal& tela_;
 };
 
+/// The main screen takes no input of the clerk while the rows are worked through: a click
+/// let through by a repaint would act in the middle of a row.
+class TelaOcupada {
+public:
+    explicit TelaOcupada(TFormPrincipal& tela) : tela_(tela) { tela_.setBusy(true); }
+    ~TelaOcupada() { tela_.setBusy(false); }
+    TelaOcupada(const TelaOcupada&) = delete;
+    TelaOcupada& operator=(const TelaOcupada&) = delete;
+
+private:
+    TFormPrincipal& tela_;
+};
+
 bool marcada(const TFrmLote& lista, const char* caixa) {
     return lista.get<ui::CheckBox>(caixa).checked();
 }
@@ -121,7 +134,10 @@ ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar
     tela.GravandoLote = true;
 
     resultado.executado = true;
-    const FimDasLinhas linhas = executarLinhas(tela, trabalho, lista.LojaLote, opcoes, aoIniciar);
+    const FimDasLinhas linhas = [&] {
+        const TelaOcupada ocupada(tela);
+        return executarLinhas(tela, trabalho, lista.LojaLote, opcoes, aoIniciar);
+    }();
     resultado.linhas = trabalho.rows();
     tela.control("Label8").setCaption("");
     tela.EmLote = false;
