@@ -17,7 +17,7 @@ constexpr int kRotuloGrade = 196;
 constexpr int kGrade = 296;
 constexpr int kColuna = 112;
 constexpr int kLarguraLetras = 50;
-constexpr int kLargura = kGrade + 6 * kColuna;
+constexpr int kLargura = kGrade + 6 * kColuna + 6;
 
 int topoDaLinha(int linha) {
     return kTopo + linha * kLinha;
