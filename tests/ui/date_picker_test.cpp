@@ -6,12 +6,22 @@
 #include "platform/ui/keys.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 using ui::DatePicker;
 using ui::Kind;
 using Section = ui::DatePicker::Section;
 
 namespace {
+
+/// Typed into the picker showing `shown`, entered by the keyboard: what it shows then and the
+/// section it has selected.
+struct TypedCase {
+    const char* shown;
+    const char* typed;
+    const char* expected;
+    Section section;
+};
 
 class DateTyping : public FormFixture {
 protected:
@@ -33,16 +43,19 @@ protected:
         changes.clear();
     }
 
+    void expectTyped(std::span<const TypedCase> cases) {
+        for (const TypedCase& c : cases) {
+            enterWith(c.shown);
+            form.typeText(c.typed);
+            EXPECT_EQ(picker.text(), c.expected) << c.shown << " + " << c.typed;
+            EXPECT_EQ(picker.section(), c.section) << c.shown << " + " << c.typed;
+            EXPECT_EQ(picker.text(), os::formatDate(picker.date()));
+        }
+    }
+
     ui::Form& form;
     DatePicker& picker;
     std::vector<std::string> changes;
-};
-
-struct TypedCase {
-    const char* shown;
-    const char* typed;
-    const char* expected;
-    Section section;
 };
 
 TEST_F(DateTyping, DigitsFillTheSectionsOneAfterTheOther) {
@@ -61,13 +74,7 @@ TEST_F(DateTyping, DigitsFillTheSectionsOneAfterTheOther) {
         {"10/10/2010", "1010202", "10/10/0202", Section::Year},
         {"10/10/2010", "101020265", "10/10/2005", Section::Year},
     };
-    for (const TypedCase& c : cases) {
-        enterWith(c.shown);
-        form.typeText(c.typed);
-        EXPECT_EQ(picker.text(), c.expected) << c.shown << " + " << c.typed;
-        EXPECT_EQ(picker.section(), c.section) << c.shown << " + " << c.typed;
-        EXPECT_EQ(picker.text(), os::formatDate(picker.date()));
-    }
+    expectTyped(cases);
 }
 
 TEST_F(DateTyping, ADayThatDoesNotExistIsRefused) {
@@ -85,12 +92,7 @@ TEST_F(DateTyping, ADayThatDoesNotExistIsRefused) {
         // Day 00 is forgotten at once; the month typed after it stands.
         {"10/10/2010", "0012", "10/12/2010", Section::Year},
     };
-    for (const TypedCase& c : cases) {
-        enterWith(c.shown);
-        form.typeText(c.typed);
-        EXPECT_EQ(picker.text(), c.expected) << c.shown << " + " << c.typed;
-        EXPECT_EQ(picker.section(), c.section) << c.shown << " + " << c.typed;
-    }
+    expectTyped(cases);
 }
 
 TEST_F(DateTyping, EveryChangeByTheClerkFiresChangeAndTheProgramsNone) {
