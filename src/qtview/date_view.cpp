@@ -9,7 +9,9 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -52,6 +54,18 @@ protected:
     }
 };
 
+/// The arrow of a closed drop-down list, as the style draws it on a combo box.
+QIcon dropDownArrow(const QWidget& widget) {
+    QPixmap arrow(12, 12);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    QStyleOption option;
+    option.initFrom(&widget);
+    option.rect = arrow.rect();
+    widget.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &widget);
+    return QIcon(arrow);
+}
+
 ui::DatePicker::Section sectionAt(int position) {
     if (position < 3)
         return ui::DatePicker::Section::Day;
@@ -69,8 +83,7 @@ DateView::DateView(FormView& owner, ui::DatePicker& picker, QWidget* parent)
     line->onClick = [this](int position) { clickedAt(position); };
     line->onFocusIn = [this] { applySelection(); };
     line->onCalendarKey = [this] { openCalendar(); };
-    QAction* dropDown = line_->addAction(line_->style()->standardIcon(QStyle::SP_ArrowDown),
-                                         QLineEdit::TrailingPosition);
+    QAction* dropDown = line_->addAction(dropDownArrow(*line_), QLineEdit::TrailingPosition);
     QObject::connect(dropDown, &QAction::triggered, line_, [this] { openCalendar(); });
 }
 
