@@ -14,6 +14,7 @@ struct RowBlock {
         int column;
         int count;
         Cell value;
+        const std::string* sharedText; // the value when not null, saving a copy of the text
     };
     int line = 0;
     int count = 1;
@@ -21,9 +22,9 @@ struct RowBlock {
 
     /// Adds a run of non-empty cells after the last one; an error text (naming the column) when
     /// it does not come after the last run or passes the last column, empty when added.
-    std::string append(int column, int count, Cell value);
+    std::string append(int column, int count, Cell value, const std::string* sharedText = nullptr);
     /// The value at `column`; empty where no run covers it.
-    const Cell& at(int column) const;
+    Cell at(int column) const;
 };
 
 /// The lines of one sheet in ascending order, read forward; only lines with a non-empty cell

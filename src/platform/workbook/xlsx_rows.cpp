@@ -6,6 +6,26 @@
 
 namespace workbook {
 
+namespace {
+
+XlsxRows::Type typeOf(std::string_view type) {
+    using enum XlsxRows::Type;
+    if (type == "n")
+        return Number;
+    if (type == "s")
+        return Shared;
+    // Inline strings, formulas' strings, errors.
+    if (type == "inlineStr" || type == "str" || type == "e")
+        return Text;
+    if (type == "b")
+        return Boolean;
+    if (type == "d")
+        return Date;
+    return Unknown;
+}
+
+} // namespace
+
 XlsxRows::XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
                    std::shared_ptr<const SharedStrings> strings, std::string where)
     : zip_(std::move(zip)), part_(std::move(part)), strings_(std::move(strings)),
@@ -16,7 +36,8 @@ XlsxRows::XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
 void XlsxRows::restart() {
     parser_.reset();
     entry_ = zip_->open(part_);
-    parser_ = std::make_unique<XmlParser>(static_cast<XmlHandler&>(*this), where_);
+    parser_ = std::make_unique<XmlParser>(static_cast<XmlHandler&>(*this), where_,
+                                          XmlParser::Names::AsWritten);
     ready_.clear();
     atEnd_ = inSheetData_ = inRow_ = inCell_ = inInline_ = collecting_ = false;
     phoneticDepth_ = 0;
@@ -24,12 +45,8 @@ void XlsxRows::restart() {
 }
 
 bool XlsxRows::next(RowBlock& row) {
-    char buffer[65536];
-    while (ready_.empty() && !atEnd_) {
-        const size_t n = entry_->read(buffer, sizeof buffer);
-        parser_->feed(buffer, n, n == 0);
-        atEnd_ = n == 0 || parser_->finished();
-    }
+    while (ready_.empty() && !atEnd_)
+        atEnd_ = !parser_->parseMore(*entry_);
     if (ready_.empty())
         return false;
     row = std::move(ready_.front());
@@ -98,7 +115,10 @@ void XlsxRows::startCell(const char** attributes) {
         return fail("coluna além de " + columnLetters(kMaxColumns));
     column_ = column;
     const char* type = attributeValue(attributes, "", "t");
-    type_ = type ? type : "n";
+    type_ = typeOf(type ? type : "n");
+    if (type_ == Type::Unknown)
+        return fail("tipo \"" + std::string(type).substr(0, 20) + "\" desconhecido na célula " +
+                    cellName());
     text_.clear();
     hasValue_ = inInline_ = collecting_ = false;
     phoneticDepth_ = 0;
@@ -145,32 +165,41 @@ void XlsxRows::endCell() {
     if (!hasValue_)
         return;
     Cell value;
-    if (type_ == "s") {
+    const std::string* shared = nullptr;
+    switch (type_) {
+    case Type::Shared: {
         const auto index = parseWhole(text_, static_cast<long long>(strings_->size()) - 1);
         if (!index)
             return fail("texto compartilhado \"" + text_.substr(0, 20) +
                         "\" inexistente na célula " + cellName());
-        value = Cell::ofText((*strings_)[static_cast<size_t>(*index)]);
-    } else if (type_ == "inlineStr" || type_ == "str" || type_ == "e") {
+        shared = &(*strings_)[static_cast<size_t>(*index)];
+        break;
+    }
+    case Type::Text:
         value = Cell::ofText(std::move(text_));
-    } else if (type_ == "b") {
+        break;
+    case Type::Boolean:
         value = Cell::ofNumber(text_ == "1" || text_ == "true" ? 1 : 0);
-    } else if (type_ == "d") {
+        break;
+    case Type::Date: {
         const auto serial = parseIsoDateTime(text_);
         if (!serial)
             return fail("data \"" + text_.substr(0, 30) + "\" inválida na célula " + cellName());
         value = Cell::ofNumber(*serial);
-    } else if (type_ == "n") {
+        break;
+    }
+    case Type::Number:
+    case Type::Unknown: {
         if (text_.empty())
             return;
         const auto number = parseXmlNumber(text_);
         if (!number)
             return fail("número \"" + text_.substr(0, 30) + "\" inválido na célula " + cellName());
         value = Cell::ofNumber(*number);
-    } else {
-        return fail("tipo \"" + type_.substr(0, 20) + "\" desconhecido na célula " + cellName());
+        break;
     }
-    if (const std::string error = row_.append(column_, 1, std::move(value)); !error.empty())
+    }
+    if (const std::string error = row_.append(column_, 1, std::move(value), shared); !error.empty())
         fail(error + " na linha " + std::to_string(lastLine_));
     text_.clear();
 }

@@ -26,6 +26,9 @@ public:
     bool next(RowBlock& row) override;
     void restart() override;
 
+    /// What the "t" attribute of a cell says.
+    enum class Type { Number, Shared, Text, Boolean, Date, Unknown };
+
 private:
     void startElement(std::string_view name, const char** attributes) override;
     void endElement(std::string_view name) override;
@@ -55,7 +58,7 @@ private:
     RowBlock row_;
     int lastLine_ = 0;
     int column_ = 0;
-    std::string type_;
+    Type type_ = Type::Number;
     std::string text_;
 };
 

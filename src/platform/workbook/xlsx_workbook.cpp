@@ -130,7 +130,7 @@ private:
 
 void parsePart(const ZipArchive& zip, const std::string& part, XmlHandler& handler) {
     const auto entry = zip.open(part);
-    XmlParser parser(handler, entry->where());
+    XmlParser parser(handler, entry->where(), XmlParser::Names::AsWritten);
     parseEntry(*entry, parser);
 }
 

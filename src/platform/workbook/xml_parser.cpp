@@ -14,8 +14,9 @@ constexpr char kSeparator = '\x1F';
 
 } // namespace
 
-XmlParser::XmlParser(XmlHandler& handler, std::string where)
-    : handler_(handler), parser_(XML_ParserCreateNS("UTF-8", kSeparator)),
+XmlParser::XmlParser(XmlHandler& handler, std::string where, Names names)
+    : handler_(handler), parser_(names == Names::Expanded ? XML_ParserCreateNS("UTF-8", kSeparator)
+                                                          : XML_ParserCreate("UTF-8")),
       where_(std::move(where)) {
     if (!parser_)
         throw invalidWorkbook(where_, "memória insuficiente");
@@ -72,12 +73,20 @@ void XmlParser::finish() {
     XML_StopParser(parser_, XML_FALSE);
 }
 
-void XmlParser::feed(const char* data, std::size_t size, bool last) {
+bool XmlParser::parseMore(ZipEntry& entry) {
     if (finished_)
-        return;
-    if (XML_Parse(parser_, data, static_cast<int>(size), last) == XML_STATUS_OK && failure_.empty())
-        return;
-    if (finished_ && failure_.empty())
+        return false;
+    constexpr int kChunk = 65536;
+    void* buffer = XML_GetBuffer(parser_, kChunk);
+    if (!buffer)
+        throw invalidWorkbook(where_, "memória insuficiente");
+    const size_t n = entry.read(static_cast<char*>(buffer), kChunk);
+    check(XML_ParseBuffer(parser_, static_cast<int>(n), n == 0) == XML_STATUS_OK);
+    return n > 0 && !finished_;
+}
+
+void XmlParser::check(bool parsed) {
+    if ((parsed || finished_) && failure_.empty())
         return;
     const std::string offset = "posição " + std::to_string(XML_GetCurrentByteIndex(parser_));
     if (!failure_.empty())
@@ -88,17 +97,13 @@ void XmlParser::feed(const char* data, std::size_t size, bool last) {
 }
 
 void parseEntry(ZipEntry& entry, XmlParser& parser) {
-    char buffer[65536];
-    while (!parser.finished()) {
-        const size_t n = entry.read(buffer, sizeof buffer);
-        parser.feed(buffer, n, n == 0);
-        if (n == 0)
-            return;
+    while (parser.parseMore(entry)) {
     }
 }
 
 std::string_view localName(std::string_view name) {
-    const size_t separator = name.rfind(kSeparator);
+    // Local names hold no ':', namespaces may.
+    const size_t separator = name.find_last_of("\x1F:");
     return separator == std::string_view::npos ? name : name.substr(separator + 1);
 }
 
@@ -110,9 +115,14 @@ bool isName(std::string_view name, std::string_view ns, std::string_view local) 
 }
 
 const char* attributeValue(const char** attributes, std::string_view ns, std::string_view local) {
-    for (; *attributes; attributes += 2)
-        if (isName(attributes[0], ns, local))
+    for (; *attributes; attributes += 2) {
+        const char* name = attributes[0];
+        // Without a namespace, compared in place: the sheets' cells ask for "r" and "t".
+        if (ns.empty()
+                ? std::strncmp(name, local.data(), local.size()) == 0 && name[local.size()] == '\0'
+                : isName(name, ns, local))
             return attributes[1];
+    }
     return nullptr;
 }
 

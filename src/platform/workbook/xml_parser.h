@@ -12,9 +12,10 @@ class ZipEntry;
 
 class XmlParser;
 
-/// What an XmlParser reports. Element and attribute names come expanded: the namespace, the
-/// character '\x1F', then the local name ("local" alone without a namespace). Handlers must not
-/// throw (expat is C): they call fail() or finish() instead.
+/// What an XmlParser reports. With namespaces, element and attribute names come expanded: the
+/// namespace, the character '\x1F', then the local name ("local" alone without a namespace);
+/// without, as written ("x:row"). Handlers must not throw (expat is C): they call fail() or
+/// finish() instead.
 class XmlHandler {
 public:
     virtual ~XmlHandler() = default;
@@ -38,15 +39,18 @@ private:
 /// entity is ever declared, expanded or loaded from outside.
 class XmlParser {
 public:
-    /// `where` names the file and part in messages.
-    XmlParser(XmlHandler& handler, std::string where);
+    enum class Names { Expanded, AsWritten };
+    /// `where` names the file and part in messages. Names::AsWritten skips the namespace
+    /// processing, for formats read by local names alone.
+    XmlParser(XmlHandler& handler, std::string where, Names names = Names::Expanded);
     ~XmlParser();
     XmlParser(const XmlParser&) = delete;
     XmlParser& operator=(const XmlParser&) = delete;
 
-    /// Parses `size` more bytes (`last` with the final chunk). Throws platform::Error naming the
+    /// Parses the next chunk of `entry`, inflated straight into the parser's buffer; false once
+    /// the entry has ended or a handler finished the parse. Throws platform::Error naming the
     /// byte offset for malformed XML, a DOCTYPE, or a failure a handler reported.
-    void feed(const char* data, std::size_t size, bool last);
+    bool parseMore(ZipEntry& entry);
     /// True once a handler finished the parse.
     bool finished() const { return finished_; }
 
@@ -54,6 +58,7 @@ private:
     friend class XmlHandler;
     void fail(std::string detail);
     void finish();
+    void check(bool parsed);
 
     XmlHandler& handler_;
     XML_Parser parser_;
@@ -62,17 +67,18 @@ private:
     bool finished_ = false;
 };
 
-/// Feeds the whole entry to `parser`, a chunk at a time, until its end or the parser finishes.
+/// Parses the whole entry, until its end or a handler finishes the parse.
 void parseEntry(ZipEntry& entry, XmlParser& parser);
 
-/// The local part of an expanded name.
+/// The local part of an expanded name or of a name as written ("row" of "x:row").
 std::string_view localName(std::string_view name);
 /// True when `name` is `local` in the namespace `ns`.
 bool isName(std::string_view name, std::string_view ns, std::string_view local);
 /// The value of the attribute named `name` (expanded, as isName() compares it: the namespace
 /// may be empty); null when missing.
 const char* attributeValue(const char** attributes, std::string_view ns, std::string_view local);
-/// The value of the first attribute whose local name is `local`, whatever its namespace.
+/// The value of the first attribute whose local name is `local`, whatever its namespace or
+/// prefix.
 const char* attributeByLocalName(const char** attributes, std::string_view local);
 
 } // namespace workbook
