@@ -92,8 +92,7 @@ TEST(DataPacket, WritesTheDeclarationFieldsAndOneRowPerRowWithoutItsEmptyValues)
               packetWithRows(R"(<ROW RowState="4" Codigo="5000012" )"
                              R"(Produto="PNEU &quot;A&quot; &amp; &lt;B>" Valor="12.5"/>)"
                              R"(<ROW RowState="4" Flag1=""/>)"));
-    EXPECT_EQ(dataset::formatDataPacket(kFields, {}),
-              kHeader.substr(0, kHeader.size() - 9) + "<ROWDATA/></DATAPACKET>");
+    EXPECT_EQ(dataset::formatDataPacket(kFields, {}), packetWithRows(""));
 }
 
 TEST(DataPacket, EveryValueReadsBackExactly) {

@@ -79,9 +79,9 @@ std::string declaredEncoding(std::string_view bytes) {
 
 // The packet as UTF-8 text. Writers of this format on Windows declare the ANSI code page or
 // nothing at all and then write it, so text that is not UTF-8 is taken as Windows-1252.
-std::string decodedText(std::string_view bytes, const Refusal& refuse) {
+std::string decodedText(std::string bytes, const Refusal& refuse) {
     if (bytes.starts_with(kUtf8Bom))
-        bytes.remove_prefix(kUtf8Bom.size());
+        bytes.erase(0, kUtf8Bom.size());
     const std::string encoding = declaredEncoding(bytes);
     if (encoding == "windows-1252" || encoding == "cp1252" || encoding == "iso-8859-1" ||
         encoding == "latin1" || encoding == "iso_8859-1")
@@ -89,7 +89,7 @@ std::string decodedText(std::string_view bytes, const Refusal& refuse) {
     if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii" &&
         encoding != "ascii")
         refuse("the encoding \"" + encoding + "\" is not supported");
-    return os::isValidUtf8(bytes) ? std::string(bytes) : os::cp1252ToUtf8(bytes);
+    return os::isValidUtf8(bytes) ? std::move(bytes) : os::cp1252ToUtf8(bytes);
 }
 
 // "line L, column C" of a byte offset, the column counted in characters.
@@ -199,12 +199,11 @@ Value fieldValue(std::string_view text, size_t row, const FieldDef& field, const
     return {};
 }
 
-} // namespace
-
-std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<FieldDef>& fields,
-                                 std::string_view name) {
+// What parseDataPacket does, on bytes of its own that the XML parser works in.
+std::vector<Row> parseBytes(std::string bytes, const std::vector<FieldDef>& fields,
+                            std::string_view name) {
     const Refusal refuse(name);
-    std::string text = decodedText(bytes, refuse);
+    std::string text = decodedText(std::move(bytes), refuse);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -220,9 +219,11 @@ std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<Field
         refuse("it has no METADATA with FIELDS");
     FieldMap map(list, fields);
 
+    const pugi::xml_node data = packet.child("ROWDATA");
     std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(std::ranges::distance(data.children("ROW"))));
     size_t number = 0;
-    for (pugi::xml_node node : packet.child("ROWDATA").children("ROW")) {
+    for (pugi::xml_node node : data.children("ROW")) {
         ++number;
         Row row(fields.size());
         for (pugi::xml_attribute attribute : node.attributes())
@@ -233,8 +234,15 @@ std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<Field
     return rows;
 }
 
+} // namespace
+
+std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<FieldDef>& fields,
+                                 std::string_view name) {
+    return parseBytes(std::string(bytes), fields, name);
+}
+
 std::vector<Row> readDataPacket(const std::string& path, const std::vector<FieldDef>& fields) {
-    return parseDataPacket(os::readFileBytes(path), fields, path);
+    return parseBytes(os::readFileBytes(path), fields, path);
 }
 
 } // namespace dataset
