@@ -1,3 +1,4 @@
+#include "platform/dataset/ascii_case.h"
 #include "platform/dataset/data_packet.h"
 #include "platform/error.h"
 #include "platform/os/cp1252.h"
@@ -7,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
-#include <set>
 
 namespace dataset {
 
@@ -36,16 +36,15 @@ bool isNameChar(char c) {
 // Field names become attribute names of every ROW beside RowState, matched ignoring case when
 // read, so they must be plain XML names that differ from each other and from RowState.
 void checkFieldNames(const std::vector<FieldDef>& fields) {
-    std::set<std::string> seen{"rowstate"};
-    for (const FieldDef& field : fields) {
-        std::string lower;
-        for (char c : field.name)
-            lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (field.name.empty() || !isNameStart(field.name.front()) ||
-            !std::ranges::all_of(field.name, isNameChar))
-            refuse("the field name \"" + field.name + "\" is not an XML name");
-        if (!seen.insert(lower).second)
-            refuse("the field name \"" + field.name + "\" is used twice");
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        const std::string& name = field->name;
+        if (name.empty() || !isNameStart(name.front()) || !std::ranges::all_of(name, isNameChar))
+            refuse("the field name \"" + name + "\" is not an XML name");
+        if (equalIgnoringAsciiCase(name, "RowState") ||
+            std::any_of(fields.begin(), field, [&](const FieldDef& earlier) {
+                return equalIgnoringAsciiCase(earlier.name, name);
+            }))
+            refuse("the field name \"" + name + "\" is used twice");
     }
 }
 
