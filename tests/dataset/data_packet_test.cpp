@@ -93,6 +93,7 @@ TEST(DataPacket, WritesTheDeclarationFieldsAndOneRowPerRowWithoutItsEmptyValues)
                              R"(Produto="PNEU &quot;A&quot; &amp; &lt;B>" Valor="12.5"/>)"
                              R"(<ROW RowState="4" Flag1=""/>)"));
     EXPECT_EQ(dataset::formatDataPacket(kFields, {}), packetWithRows(""));
+    EXPECT_TRUE(parse(packetWithRows("")).empty());
 }
 
 TEST(DataPacket, EveryValueReadsBackExactly) {
