@@ -339,7 +339,7 @@ TEST_F(Controls, TypingEditsCharactersNotBytesWhereverTheCaretStands) {
     editForm.key(ui::keys::Backspace);
     nome.select(0, 1);
     editForm.typeText("o");
-    EXPECT_EQ(changes, (std::vector<std::string>{"aÜoé", "Üoé", "oé"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"aÜoé", "aoé", "oé"}));
     // The program's text puts the caret at the start; the count follows the new text.
     nome.setText("ñ");
     editForm.typeText("€");
