@@ -18,6 +18,7 @@
 #include "saving/registros_gravacao.h"
 #include "screen/form_principal.h"
 #include "screen/margem_lucro.h"
+#include "store/connection_switch.h"
 
 namespace calc {
 namespace {
@@ -119,9 +120,7 @@ void retirarTabelas90000(TFormPrincipal& tela, const std::string& loja) {
 
 void conectarLojaPrincipal(TFormPrincipal& tela) {
     tela.MostrarStatus("Ajustando dados para loja Lambre");
-    tela.AIBKVL.disconnect();
-    tela.AIBKVL.setDatabaseName(tela.Locais.ofStore("LAMBRE"));
-    tela.AIBKVL.connect();
+    connectToStore(tela.AIBKVL, tela.Locais, "LAMBRE");
 }
 
 bool recusar(TFormPrincipal& tela, int codigo) {
