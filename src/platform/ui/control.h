@@ -3,8 +3,10 @@
 #include "platform/ui/listener_list.h"
 #include "platform/ui/types.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -144,6 +146,12 @@ protected:
     void fireChange();
     /// Stores the text without any event (kinds that keep text and another state in step).
     void storeText(std::string text);
+    /// Replaces `count` bytes at `position` of the text in place, without any event: typing
+    /// stays linear in the text's length.
+    void storeTextPart(std::size_t position, std::size_t count, std::string_view with);
+    /// Grows with every change of the text: kinds that keep facts about it know when to
+    /// forget them.
+    std::uint64_t textVersion() const { return textVersion_; }
 
 private:
     friend class Form;
@@ -154,6 +162,7 @@ private:
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
     std::string text_;
+    std::uint64_t textVersion_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
     bool readOnly_ = false;
