@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/os/cp1252.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -54,6 +55,20 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Creates a file beside `path` under a name that no other writer uses (O_EXCL never takes over
+// a stray file); returns its descriptor, or -1 with errno set.
+int createBeside(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary =
+            path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 std::string toDiskBytes(std::string_view text) {
     return utf8ToCp1252(toCrlf(text));
 }
@@ -76,7 +91,7 @@ std::string toCrlf(std::string_view text) {
     return out;
 }
 
-std::string readTextFile(const std::string& path) {
+std::string readFileBytes(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         fail("EFOpenError", "Cannot open file", path, errno);
@@ -92,6 +107,37 @@ std::string readTextFile(const std::string& path) {
             break;
         bytes.append(buffer, static_cast<size_t>(got));
     }
+    return bytes;
+}
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    std::string temporary;
+    const int fd = createBeside(path, temporary);
+    if (fd < 0)
+        fail("EFCreateError", "Cannot create file", path, errno);
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        fail("EFCreateError", "Cannot write file", path, error);
+    }
+    // The rename reaches the disk with the folder; where a folder cannot be synced the file has
+    // been replaced all the same.
+    const auto slash = path.find_last_of('/');
+    FileDescriptor folder(
+        ::open(slash == std::string::npos ? "." : path.substr(0, slash + 1).c_str(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+std::string readTextFile(const std::string& path) {
+    std::string bytes = readFileBytes(path);
     if (bytes.starts_with(kUtf8Bom))
         bytes.erase(0, kUtf8Bom.size());
     return isValidUtf8(bytes) ? bytes : cp1252ToUtf8(bytes);

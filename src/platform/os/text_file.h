@@ -11,6 +11,16 @@ bool fileExists(const std::string& path);
 /// Every "\n" not already preceded by "\r" becomes "\r\n"; other characters stay.
 std::string toCrlf(std::string_view text);
 
+/// The file's bytes exactly as stored. Throws platform::Error ("EFOpenError") naming the file
+/// and the system's reason when it cannot be read.
+std::string readFileBytes(const std::string& path);
+
+/// Replaces the file with `bytes` as they stand, through a temporary file in the same folder
+/// that is flushed to disk and renamed over `path`: a failed or interrupted write leaves the
+/// old file whole. Creates no folders. Throws platform::Error ("EFCreateError") naming the file
+/// and the system's reason; the temporary file is then removed.
+void replaceFile(const std::string& path, std::string_view bytes);
+
 /// The whole file as UTF-8, line ends as they stand. A file that is well-formed UTF-8 (with or
 /// without a byte-order mark, which is dropped) is taken as UTF-8, any other as Windows-1252.
 /// Throws platform::Error ("EFOpenError") naming the file when it cannot be read.
