@@ -1,9 +1,11 @@
+#include "platform/workbook/csv_workbook.h"
+#include "platform/workbook/ods_workbook.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_error.h"
+#include "platform/workbook/xls_workbook.h"
 #include "platform/workbook/xlsx_workbook.h"
 #include "platform/workbook/zip_archive.h"
 
-#include <cstring>
 #include <fstream>
 
 namespace workbook {
@@ -25,6 +27,13 @@ std::unique_ptr<Workbook> openZipPackage(const std::string& path, const std::str
     auto zip = std::make_shared<const ZipArchive>(path, label);
     if (zip->contains("[Content_Types].xml"))
         return openXlsx(std::move(zip));
+    if (zip->contains("mimetype")) {
+        char mimetype[64] = {};
+        const size_t n = zip->open("mimetype")->read(mimetype, sizeof mimetype);
+        if (std::string_view(mimetype, n)
+                .starts_with("application/vnd.oasis.opendocument.spreadsheet"))
+            return openOds(std::move(zip));
+    }
     throw invalidWorkbook(label, "arquivo zip que não é planilha");
 }
 
@@ -35,6 +44,10 @@ std::unique_ptr<Workbook> openWorkbook(const std::string& path) {
     const std::string head = leadingBytes(path, label);
     if (head.starts_with("PK\x03\x04") || head.starts_with("PK\x05\x06"))
         return openZipPackage(path, label);
+    if (head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return openXls(path, label);
+    if (looksLikeText(head))
+        return openCsv(path, label);
     throw invalidWorkbook(label, "formato de planilha desconhecido");
 }
 
