@@ -63,6 +63,8 @@ std::vector<ui::ControlSpec> layoutLote() {
     specs.push_back(opcaoVermelha("eNaoCalcular", "Não calcular", 240, 110, false));
     specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 360, 180));
     specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 550, 180));
+    // Where a long import shows the line it has reached.
+    specs.push_back(rotulo("lblStatus", "Panel1", "", {740, 13, 264, 15}));
 
     specs.push_back({.kind = Kind::Grid,
                      .name = "DBGrid1",

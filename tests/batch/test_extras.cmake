@@ -1,0 +1,4 @@
+# The import's workbooks are written by libxlsxwriter (and altered with libzip) in the tests;
+# the .xls, .ods and .csv files are kept in data/ beside their generator.
+target_link_libraries(test_batch PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
+target_compile_definitions(test_batch PRIVATE BATCH_DATA_DIR="${CMAKE_CURRENT_LIST_DIR}/data")
