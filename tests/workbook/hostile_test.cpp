@@ -103,3 +103,51 @@ TEST_F(Hostile, FilesThatAreNoWorkbookSayWhatTheyAre) {
     EXPECT_EQ(readError(folder.file("nenhuma.xlsx")),
               "Planilha inválida: nenhuma.xlsx: arquivo não encontrado ou ilegível");
 }
+
+TEST_F(Hostile, OtherFormatsStopAtTheirBoundsToo) {
+    const auto ods = [&](const std::string& name, const std::string& table) {
+        test::writeZip(
+            folder.file(name),
+            {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+             {"content.xml", R"(<?xml version="1.0"?><office:document-content )"
+                             R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+                             R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0">)"
+                             R"(<office:body><office:spreadsheet><table:table>)" +
+                                 table +
+                                 "</table:table></office:spreadsheet></office:body>"
+                                 "</office:document-content>"}});
+        return folder.file(name);
+    };
+    const std::string wide =
+        ods("larga.ods", R"(<table:table-row><table:table-cell )"
+                         R"(table:number-columns-repeated="16383"/>)"
+                         R"(<table:table-cell table:number-columns-repeated="2" )"
+                         R"(office:value-type="float" office:value="1"/>)"
+                         R"(</table:table-row>)");
+    const std::string tall =
+        ods("alta.ods", R"(<table:table-row table:number-rows-repeated="1048576"/>)"
+                        R"(<table:table-row><table:table-cell )"
+                        R"(office:value-type="float" office:value="1"/>)"
+                        R"(</table:table-row>)");
+    test::writeZip(
+        folder.file("risos.ods"),
+        {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+         {"content.xml", R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY a "aaaa">]><a/>)"}});
+    folder.write("larga.csv", "a" + std::string(16384, ';') + "b\n");
+    folder.write("longa.csv", "\"" + std::string(200000, 'x'));
+    folder.write("cortada.xls",
+                 std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\x01'));
+
+    EXPECT_EQ(readError(wide), "Planilha inválida: larga.ods, aba 1, posição 388: coluna além "
+                               "de XFD na linha 1");
+    EXPECT_EQ(readError(tall), "Planilha inválida: alta.ods, aba 1, posição 370: linha além de "
+                               "1048576");
+    EXPECT_EQ(readError(folder.file("risos.ods")),
+              "Planilha inválida: risos.ods, aba 1, posição 33: declaração DOCTYPE não aceita");
+    EXPECT_EQ(readError(folder.file("larga.csv")),
+              "Planilha inválida: larga.csv, linha 1: coluna além de XFD");
+    EXPECT_EQ(readError(folder.file("longa.csv")),
+              "Planilha inválida: longa.csv, linha 1: campo longo demais");
+    EXPECT_TRUE(readError(folder.file("cortada.xls"))
+                    .starts_with("Planilha inválida: cortada.xls: arquivo .xls danificado"));
+}

@@ -136,7 +136,12 @@ bool CsvRows::readRecord(std::vector<std::string>& fields) {
     std::string field;
     bool inQuotes = false, wasQuoted = false;
     const auto endField = [&] {
-        fields.push_back(std::move(field));
+        // Empty fields past the last column are dropped; a field with something is an error.
+        if (fields.size() >= kMaxColumns && !field.empty())
+            throw invalidWorkbook(where_ + ", linha " + std::to_string(line_),
+                                  "coluna além de " + columnLetters(kMaxColumns));
+        if (fields.size() < kMaxColumns)
+            fields.push_back(std::move(field));
         field.clear();
         wasQuoted = false;
     };
@@ -155,9 +160,6 @@ bool CsvRows::readRecord(std::vector<std::string>& fields) {
         } else if (c == '"' && field.empty() && !wasQuoted) {
             inQuotes = wasQuoted = true;
         } else if (c == separator_) {
-            if (fields.size() == kMaxColumns)
-                throw invalidWorkbook(where_ + ", linha " + std::to_string(line_),
-                                      "coluna além de " + columnLetters(kMaxColumns));
             endField();
         } else if (c == '\n' || c == '\r') {
             if (c == '\r' && peek() == '\n')
