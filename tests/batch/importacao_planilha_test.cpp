@@ -246,5 +246,95 @@ TEST_F(ImportacaoTest, CancellingTheColumnDialogChangesNothing) {
     EXPECT_EQ(lista->csDados.recordCount(), 1);
 }
 
+TEST_F(ImportacaoTest, EachFormatIsReadByItsContent) {
+    configurar("[LINHA]\nCabecalho=1\n[ABA]\nAba=1\n[COLUNA]\nCodigo=A\nEmpresa=B\n"
+               "[NORMAL]\nPreco2=C\nRegraPrecoCalculo=1\n");
+    // The .csv files hold the store as " maruceda " and as "MARUÇEDA": the list's store code is
+    // written without the cedilla, so the second matches nothing.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> casos = {
+        {"precos.xls", {"1000001/1000001/0,00/12,50///-//"}},
+        {"precos.ods",
+         {"1000001/1000001/0,00/0,15///-//", "1000001/1000001/0,00/0,15///-//",
+          "1000001/1000001/0,00/0,15///-//"}},
+        {"precos-utf8.csv", {"1000001/1000001/0,00/12,50///-//"}},
+        {"precos-1252.csv", {}},
+    };
+    for (const auto& [nome, linhas] : casos) {
+        // Named .xlsx: the content tells the format.
+        const std::string copia = home.path() + "copia.xlsx";
+        std::filesystem::copy_file(std::string(WORKBOOK_DATA_DIR) + "/" + nome, copia,
+                                   std::filesystem::copy_options::overwrite_existing);
+        importar(copia);
+        EXPECT_TRUE(avisos().empty()) << nome;
+        EXPECT_EQ(linhasDaLista(), linhas) << nome;
+    }
+}
+
+TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
+    namespace fs = std::filesystem;
+    const std::string dados = std::string(WORKBOOK_DATA_DIR) + "/";
+    const std::string xlsx = planilha({{"A2", 1000001.0}, {"B2", "MARUCEDA"}, {"G2", 1.0}});
+    const auto copia = [&](const std::string& origem, const std::string& nome) {
+        fs::copy_file(origem, home.path() + nome, fs::copy_options::overwrite_existing);
+        return home.path() + nome;
+    };
+    std::vector<std::pair<std::string, std::string>> casos; // file, start of the message
+    for (const auto& [origem, nome] : {std::pair{xlsx, "cortada.xlsx"},
+                                       {dados + "precos.ods", "cortada.ods"},
+                                       {dados + "precos.xls", "cortada.xls"}}) {
+        const std::string arquivo = copia(origem, nome);
+        test::truncarArquivo(arquivo, 0.6);
+        casos.emplace_back(arquivo, "Planilha inválida: " + std::string(nome));
+    }
+    const std::string binario = home.path() + "binario.csv";
+    std::ofstream(binario, std::ios::binary) << std::string("\x01\x02\0\0\xff", 5);
+    casos.emplace_back(binario, "Planilha inválida: binario.csv: formato de planilha desconhecido");
+    // Entities in the shared strings, read when the workbook opens.
+    const std::string risos = copia(xlsx, "risos.xlsx");
+    test::substituirEntradaZip(risos, "xl/sharedStrings.xml",
+                               R"(<?xml version="1.0"?><!DOCTYPE s [<!ENTITY a "aaaa">]><sst>)"
+                               R"(<si><t>&a;&a;</t></si></sst>)");
+    casos.emplace_back(risos, "Planilha inválida: risos.xlsx, xl/sharedStrings.xml");
+    casos.emplace_back(home.path() + "nenhuma.xlsx", "Planilha inválida: nenhuma.xlsx");
+
+    for (const auto& [arquivo, inicio] : casos) {
+        lista->csDados.emptyDataSet();
+        umaLinhaNaLista();
+        importar(arquivo);
+        const std::vector<std::string> vistas = avisos();
+        ASSERT_EQ(vistas.size(), 1u) << arquivo;
+        EXPECT_TRUE(vistas[0].starts_with(inicio)) << vistas[0];
+        EXPECT_FALSE(vistas[0].starts_with("Erro: ")) << vistas[0];
+        EXPECT_EQ(lista->csDados.recordCount(), 1) << arquivo;
+        EXPECT_EQ(lista->csDados.cellText(0, "Codigo"), "42") << arquivo;
+    }
+}
+
+TEST_F(ImportacaoTest, ASheetThatIsNotThereOrBreaksOffOnTheWay) {
+    umaLinhaNaLista();
+    std::string segunda = kConfiguracao;
+    segunda.replace(segunda.find("Aba=1"), 5, "Aba=2");
+    configurar(segunda);
+    importar(planilha({{"A2", 1000001.0}}));
+    const std::vector<std::string> semAba = avisos();
+    ASSERT_EQ(semAba.size(), 1u);
+    EXPECT_TRUE(semAba[0].starts_with("Planilha inválida: p.xlsx: a aba 2 ")) << semAba[0];
+    EXPECT_EQ(lista->csDados.recordCount(), 1);
+
+    // The sheet's XML ends in the middle of line 3: line 2 is imported, then the import ends.
+    configurar(kConfiguracao);
+    const std::string arquivo = planilha({});
+    test::substituirEntradaZip(
+        arquivo, "xl/worksheets/sheet1.xml",
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetData><row r=\"2\"><c r=\"A2\"><v>1000001</v></c><c r=\"B2\" t=\"inlineStr\">"
+        "<is><t>MARUCEDA</t></is></c><c r=\"G2\"><v>8</v></c></row><row r=\"3\"><c r=\"A3\"><v>1");
+    importar(arquivo);
+    const std::vector<std::string> quebrada = avisos();
+    ASSERT_EQ(quebrada.size(), 1u);
+    EXPECT_TRUE(quebrada[0].starts_with("Erro: Planilha inválida: p.xlsx")) << quebrada[0];
+    EXPECT_EQ(linhasDaLista(), std::vector<std::string>{"1000001/1000001/0,00/8,00///-//"});
+}
+
 } // namespace
 } // namespace calc
