@@ -54,12 +54,14 @@ std::string sqlProdutosDaLinha(const ConfiguracaoColunas& config) {
         if (tabela.TemPrecos || !tabela.EntraSaiTabela.empty() || tabela.RegraPrecoCalculo == 2)
             filtro += std::string(" or p.Tabela = '") + kTabelas[t] + "'";
     }
+    // "+ 0" lets the engine sort the few rows of one code instead of walking the whole primary
+    // key in order, which costs more the larger the store (2,5 times on 24 000 products).
     return "Select p.Codigo, p.Nome, p.Tipo, p.Cor, p.Fabricante, p.Lambre1, p.Lambre2, "
            "p.Lambre3, p.Lambre4, p.Lambre5, p.Lambre6, a.Preco1 as p_ant1, a.Preco2 as p_ant2, "
            "a.Preco3 as p_ant3, a.Preco4 as p_ant4, a.Preco5 as p_ant5, a.Preco6 as p_ant6 "
            "From Produtos p Left Join Preco_Anterior a On a.Codigo_Promocional = p.Codigo "
            "Where p.Codigo_Referencia = :Codigo and (" +
-           filtro + ") Order By p.Codigo";
+           filtro + ") Order By p.Codigo + 0";
 }
 
 LinhasPlanilha::LinhasPlanilha(TFrmLote& lista, workbook::Sheet& aba, bool algumPrecoAnterior)
