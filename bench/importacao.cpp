@@ -10,13 +10,11 @@
 #include "batch/form_lote.h"
 #include "platform/db/database.h"
 #include "platform/db/script.h"
-#include "platform/os/program_folder.h"
 #include "platform/os/text_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "screen/abertura.h"
 #include "screen/form_principal.h"
-#include "store/database_locations.h"
 #include "support/store_sql.h"
 
 #include <benchmark/benchmark.h>
@@ -120,16 +118,8 @@ void prepararPlanilha() {
 struct Ambiente {
     Ambiente() {
         const std::string pasta = cache() + "home-importacao/";
-        fs::create_directories(pasta);
-        fs::copy_file(std::string(CALC_TEMPLATE_DIR) + "/suporte.fdb", pasta + "suporte.fdb",
-                      fs::copy_options::overwrite_existing);
-        std::string config = "[DB]\n";
-        for (std::string_view chave : calc::kDbConfigKeys)
-            config += std::string(chave) + "=" +
-                      (chave == "SUPORTE" ? pasta + "suporte.fdb" : loja()) + "\n";
-        os::writeTextFile(pasta + "dbconfig.ini", config);
+        calc::test::useOneStoreHome(pasta, loja());
         os::writeTextFile(pasta + "config_columns.ini", kConfiguracao);
-        os::setProgramFolder(pasta);
         ui::Application::instance().setDialogs(&dialogos);
         dialogos.setModalDriver([](ui::Form& dialogo) { dialogo.control("btOk").clerkClick(); });
         tela = calc::CallProc("Cálculos de Produtos", 0, 1, 0, loja(), "SYSDBA", "", "", {});
