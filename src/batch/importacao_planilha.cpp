@@ -26,10 +26,14 @@ public:
     AvisoImportacao(const AvisoImportacao&) = delete;
     AvisoImportacao& operator=(const AvisoImportacao&) = delete;
 
-    /// Shows the line on the first and then every kLinhasPorAviso-th line processed.
+    /// On the first and then every kLinhasPorAviso-th line processed, shows the line and lets
+    /// pending window messages run: repainting the list's grid after every line would cost
+    /// more than reading the line.
     void linha(int linha) {
-        if (contadas_++ % kLinhasPorAviso == 0)
-            rotulo_.setCaption("Importando linha " + std::to_string(linha));
+        if (contadas_++ % kLinhasPorAviso != 0)
+            return;
+        rotulo_.setCaption("Importando linha " + std::to_string(linha));
+        ui::Application::instance().processEvents();
     }
 
 private:
@@ -38,7 +42,7 @@ private:
 };
 
 /// The line loop: from the line after the header up to and including the first line whose
-/// code cell is empty, letting pending window messages run after each line.
+/// code cell is empty.
 void lerLinhas(TFrmLote& lista, workbook::Sheet& aba, bool algumPrecoAnterior) {
     LinhasPlanilha linhas(lista, aba, algumPrecoAnterior);
     AvisoImportacao aviso(lista);
@@ -49,7 +53,6 @@ void lerLinhas(TFrmLote& lista, workbook::Sheet& aba, bool algumPrecoAnterior) {
             ++linha;
             aviso.linha(linha);
             ultima = linhas.processar(linha);
-            ui::Application::instance().processEvents();
         } while (!ultima);
     } catch (const ui::ScriptError&) {
         throw; // a script's own failure is no error of the import

@@ -4,7 +4,8 @@ namespace calc {
 
 class TFrmLote;
 
-/// How often the import shows the line it has reached in the status label lblStatus.
+/// How often the import shows the line it has reached in the status label lblStatus and lets
+/// pending window messages run.
 inline constexpr int kLinhasPorAviso = 250;
 
 /// "Importar Excel" of the list window: the column dialog (cancelled: nothing else happens),
