@@ -213,6 +213,10 @@ bool Control::defaultKeyDown(int) {
     return false;
 }
 
+bool Control::defaultNavigationKey(int) {
+    return false;
+}
+
 void Control::notify(Property property) {
     listeners_.call(*this, property);
     if (form_ != nullptr)

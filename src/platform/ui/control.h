@@ -122,6 +122,10 @@ public:
     /// focused button clicks on Enter); returns true when it used the key, which then goes no
     /// further.
     virtual bool defaultKeyDown(int key);
+    /// The kind's own use of a key that types no character (an arrow) once no key handler
+    /// consumed it (a date picker moves between or steps its sections); returns true when it
+    /// used the key, which then goes no further. Called by Form::key.
+    virtual bool defaultNavigationKey(int key);
 
 protected:
     /// Tells every listener (and the form's listeners) that `property` changed.
