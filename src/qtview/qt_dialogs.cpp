@@ -169,6 +169,8 @@ std::optional<std::string> QtDialogs::openFile(const ui::FileRequest& request) {
     box.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.defaultExtension.empty())
         box.setDefaultSuffix(toQt(request.defaultExtension));
+    if (!request.fileName.empty())
+        box.selectFile(toQt(request.fileName));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
     return fromQt(box.selectedFiles().front());

@@ -1,5 +1,6 @@
 #include "screen/form_principal.h"
 
+#include "batch/ligar_lote.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/keys.h"
@@ -65,6 +66,7 @@ void TFormPrincipal::ligarEventos() {
     ligarCargaProduto(*this);
     ligarRodape(*this);
     ligarGravacao(*this);
+    ligarLote(*this);
 }
 
 void TFormPrincipal::FormCreate() {

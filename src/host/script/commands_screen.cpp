@@ -1,9 +1,11 @@
-// The screen's life: open, activate and close through the ScriptHost, and the runner's own
-// test form.
+// The screen's life: open, activate and close through the ScriptHost, close-form for any open
+// form, and the runner's own test form.
 
 #include "host/script/commands.h"
 #include "host/script/demo_form.h"
 #include "host/script/session.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "platform/ui/script_error.h"
 
 namespace script {
@@ -41,6 +43,14 @@ void closeCommand(Session& session, const Arguments&) {
     session.host().close();
 }
 
+/// The clerk closes an open form with its window's close box.
+void closeFormCommand(Session&, const Arguments& args) {
+    ui::Form* form = ui::Application::instance().findForm(args[0]);
+    if (form == nullptr)
+        throw ui::ScriptError("no open form " + args[0]);
+    form->close();
+}
+
 void openTestFormCommand(Session& session, const Arguments&) {
     openDemoForm(session);
 }
@@ -49,6 +59,7 @@ constexpr CommandSpec commands[] = {
     {"open", 1, 4, openCommand, "open USER [db=LOCATION|@KEY] [password=P] [caption=TEXT]"},
     {"activate", 0, 0, activateCommand, "activate"},
     {"close", 0, 0, closeCommand, "close"},
+    {"close-form", 1, 1, closeFormCommand, "close-form FORM"},
     {"open-test-form", 0, 0, openTestFormCommand, "open-test-form"},
 };
 

@@ -19,11 +19,16 @@ std::string describeChoice(const char* command, const std::optional<std::string>
     return std::string(command) + " " + quoted(*choice);
 }
 
+/// Message and input boxes wait for an expect-message; an open-file dialog answered from the
+/// queue is checked by that answer.
+bool awaitsCheck(const ShownDialog& dialog) {
+    return !dialog.checked && dialog.type != ShownDialog::Type::OpenFile;
+}
+
 } // namespace
 
 const ShownDialog* ScriptedDialogs::takeUnchecked() {
-    const auto found =
-        std::find_if(shown_.begin(), shown_.end(), [](const ShownDialog& d) { return !d.checked; });
+    const auto found = std::find_if(shown_.begin(), shown_.end(), awaitsCheck);
     if (found == shown_.end())
         return nullptr;
     found->checked = true;
@@ -31,8 +36,7 @@ const ShownDialog* ScriptedDialogs::takeUnchecked() {
 }
 
 int ScriptedDialogs::uncheckedCount() const {
-    return static_cast<int>(std::count_if(shown_.begin(), shown_.end(),
-                                          [](const ShownDialog& d) { return !d.checked; }));
+    return static_cast<int>(std::count_if(shown_.begin(), shown_.end(), awaitsCheck));
 }
 
 std::vector<std::string> ScriptedDialogs::unusedAnswers() const {
@@ -86,9 +90,11 @@ std::optional<std::string> ScriptedDialogs::input(const InputRequest& request) {
 
 std::optional<std::string> ScriptedDialogs::openFile(const FileRequest& request) {
     shown_.push_back({ShownDialog::Type::OpenFile, request.title, request.title});
+    shown_.back().fileName = request.fileName;
     if (files_.empty())
         fail("the open-file dialog " + quoted(request.title) +
              " arrived without a queued choose-file");
+    shown_.back().checked = true;
     auto path = std::move(files_.front());
     files_.pop_front();
     return path;

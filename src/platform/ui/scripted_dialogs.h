@@ -20,6 +20,8 @@ struct ShownDialog {
     MessageType messageType = MessageType::None;
     MessageButtons buttons = MessageButtons::Ok;
     bool checked = false;
+    /// The file an open-file dialog started on.
+    std::string fileName{};
 };
 
 /// Dialogs that answer from queues and record everything they showed. A box with only OK
@@ -41,9 +43,10 @@ public:
 
     /// Every dialog shown, oldest first.
     const std::vector<ShownDialog>& shown() const { return shown_; }
-    /// The oldest dialog not yet checked, now marked checked; null when all are.
+    /// The oldest message or input box not yet checked, now marked checked; null when all
+    /// are. Open-file dialogs are never returned: the queued choice that answered one checked it.
     const ShownDialog* takeUnchecked();
-    /// How many dialogs are not yet checked.
+    /// How many message and input boxes are not yet checked.
     int uncheckedCount() const;
     /// The queued answers, inputs and file choices nobody used, described ("answer Yes").
     std::vector<std::string> unusedAnswers() const;
