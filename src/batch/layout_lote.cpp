@@ -72,15 +72,15 @@ std::vector<ui::ControlSpec> layoutLote() {
 
     specs.push_back(
         {.kind = Kind::Panel, .name = "Panel3", .geometry = {0, kTopoRodape, kLargura, 41}});
-    specs.push_back(rotulo("Label1", "Panel3", "Aumentar", {8, 13, 50, 15}));
+    specs.push_back(rotulo("Label1", "Panel3", "Aumentar", {6, 13, 56, 15}));
     specs.push_back({.kind = Kind::SpinEdit,
                      .name = "eValor",
                      .parent = "Panel3",
                      .text = "0",
-                     .geometry = {60, 9, 50, 22}});
-    specs.push_back(rotulo("Label2", "Panel3", "%", {113, 13, 12, 15}));
-    specs.push_back(botao("Button1111", "Panel3", "Todos", 128, 60));
-    specs.push_back(rotulo("eQtd", "Panel3", "Qtd.: ", {196, 13, 90, 15}));
+                     .geometry = {64, 9, 50, 22}});
+    specs.push_back(rotulo("Label2", "Panel3", "%", {117, 13, 12, 15}));
+    specs.push_back(botao("Button1111", "Panel3", "Todos", 132, 60));
+    specs.push_back(rotulo("eQtd", "Panel3", "Qtd.: ", {200, 13, 86, 15}));
     int x = 290;
     for (const auto& [nome, texto] : {std::pair{"Button8", "Inserir Item"},
                                       {"Button2", "Limpar Lista"},
