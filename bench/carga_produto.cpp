@@ -12,8 +12,6 @@
 #include "platform/db/query.h"
 #include "platform/db/script.h"
 #include "platform/db/transaction.h"
-#include "platform/os/program_folder.h"
-#include "platform/os/text_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
@@ -236,16 +234,8 @@ void imprimirPlanos() {
 /// find the engine's cache warm.
 struct Ambiente {
     Ambiente() {
-        const std::string pasta = std::string(CALC_BINARY_DIR) + "/bench-cache/home/";
-        fs::create_directories(pasta);
-        fs::copy_file(std::string(CALC_TEMPLATE_DIR) + "/suporte.fdb", pasta + "suporte.fdb",
-                      fs::copy_options::overwrite_existing);
-        std::string config = "[DB]\n";
-        for (std::string_view chave : calc::kDbConfigKeys)
-            config += std::string(chave) + "=" +
-                      (chave == "SUPORTE" ? pasta + "suporte.fdb" : lojaGrande()) + "\n";
-        os::writeTextFile(pasta + "dbconfig.ini", config);
-        os::setProgramFolder(pasta);
+        calc::test::useOneStoreHome(std::string(CALC_BINARY_DIR) + "/bench-cache/home/",
+                                    lojaGrande());
         ui::Application::instance().setDialogs(&dialogos);
 
         calc::test::connectAsSysdba(banco, lojaGrande());

@@ -13,11 +13,6 @@ constexpr std::string_view kArquivo = "config_columns.ini";
 constexpr std::array<std::string_view, 6> kSecoes = {"NORMAL", "50000", "60000",
                                                      "70000",  "80000", "90000"};
 
-bool vazioAposAparar(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 void lerTabela(const os::IniFile& ini, TabelaColunas qual, TTabela& tabela) {
     const std::string_view secao = secaoTabela(qual);
     for (int k = 0; k < 6; ++k)
@@ -30,6 +25,11 @@ void lerTabela(const os::IniFile& ini, TabelaColunas qual, TTabela& tabela) {
 }
 
 } // namespace
+
+bool vazioAposAparar(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
 
 std::string_view secaoTabela(TabelaColunas tabela) {
     return kSecoes[static_cast<int>(tabela)];

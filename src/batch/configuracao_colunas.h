@@ -43,6 +43,10 @@ struct ConfiguracaoColunas {
     const TTabela& tabela(TabelaColunas t) const { return Tabelas[static_cast<int>(t)]; }
 };
 
+/// True when the text holds nothing but blanks and control characters (the platform's Trim
+/// leaves it empty); true for an empty text.
+bool vazioAposAparar(std::string_view texto);
+
 /// The section of the table in config_columns.ini: "NORMAL", "50000" … "90000".
 std::string_view secaoTabela(TabelaColunas tabela);
 /// Whether the table has a "Quantidade" key: every promotional table but 90000.

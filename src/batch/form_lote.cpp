@@ -1,6 +1,7 @@
 #include "batch/form_lote.h"
 
 #include "batch/estado_lote.h"
+#include "batch/importacao_planilha.h"
 #include "batch/layout_lote.h"
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
@@ -63,6 +64,7 @@ TFrmLote::TFrmLote(db::Database& AIBKVL)
     control("eNaoCalcular").onClick = [this] { eNaoCalcularClick(); };
     control("btFechar").onClick = [this] { btFecharClick(); };
     control("btCalcular").onClick = [this] { btCalcularClick(); };
+    control("Button1").onClick = [this] { Button1Click(*this); };
     ligarRemocaoPromocoes(*this);
     create();
 }
@@ -74,7 +76,8 @@ TFrmLote::~TFrmLote() {
 
 ui::FileRequest TFrmLote::OpenDialog1() const {
     return {.title = "Abrir",
-            .filter = "*.xlsx||*.xls",
+            .filter = "Planilhas e listas|*.xlsx;*.xls;*.ods;*.csv;*.xml|Excel|*.xlsx;*.xls|"
+                      "OpenDocument|*.ods|CSV|*.csv|Listas|*.xml|Todos os arquivos|*",
             .initialFolder = pastaListas(),
             .defaultExtension = ".xlsx"};
 }

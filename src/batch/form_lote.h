@@ -49,7 +49,8 @@ public:
     db::Query qry;
 
     /// The settings of OpenDialog1, shared by "Abrir" and the import: the list folder, the
-    /// default extension ".xlsx" and the filter "*.xlsx||*.xls".
+    /// default extension ".xlsx" and a filter of the workbooks (.xlsx, .xls, .ods, .csv) and
+    /// list files (.xml) together, then each kind alone and every file.
     ui::FileRequest OpenDialog1() const;
 
     // Handlers.

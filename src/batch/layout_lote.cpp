@@ -72,6 +72,8 @@ std::vector<ui::ControlSpec> layoutLote() {
     specs.push_back(opcaoVermelha("eNaoCalcular", "Não calcular", 240, 110, false));
     specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 360, 180));
     specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 550, 180));
+    // Where a long import shows the line it has reached.
+    specs.push_back(rotulo("lblStatus", "Panel1", "", {740, 13, 264, 15}));
 
     specs.push_back({.kind = Kind::Grid,
                      .name = "DBGrid1",
@@ -79,15 +81,15 @@ std::vector<ui::ControlSpec> layoutLote() {
 
     specs.push_back(
         {.kind = Kind::Panel, .name = "Panel3", .geometry = {0, kTopoRodape, kLargura, 41}});
-    specs.push_back(rotulo("Label1", "Panel3", "Aumentar", {8, 13, 50, 15}));
+    specs.push_back(rotulo("Label1", "Panel3", "Aumentar", {6, 13, 56, 15}));
     specs.push_back({.kind = Kind::SpinEdit,
                      .name = "eValor",
                      .parent = "Panel3",
                      .text = "0",
-                     .geometry = {60, 9, 50, 22}});
-    specs.push_back(rotulo("Label2", "Panel3", "%", {113, 13, 12, 15}));
-    specs.push_back(botao("Button1111", "Panel3", "Todos", 128, 60));
-    specs.push_back(rotulo("eQtd", "Panel3", "Qtd.: ", {196, 13, 90, 15}));
+                     .geometry = {64, 9, 50, 22}});
+    specs.push_back(rotulo("Label2", "Panel3", "%", {117, 13, 12, 15}));
+    specs.push_back(botao("Button1111", "Panel3", "Todos", 132, 60));
+    specs.push_back(rotulo("eQtd", "Panel3", "Qtd.: ", {200, 13, 86, 15}));
     int x = 290;
     for (const auto& [nome, texto] : {std::pair{"Button8", "Inserir Item"},
                                       {"Button2", "Limpar Lista"},

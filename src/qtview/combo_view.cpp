@@ -1,6 +1,7 @@
 #include "qtview/combo_view.h"
 
 #include "platform/ui/combo_box.h"
+#include "platform/ui/keys.h"
 #include "qtview/qt_text.h"
 
 #include <QComboBox>
@@ -8,8 +9,6 @@
 
 namespace qtview {
 namespace {
-
-constexpr int F4 = 115;
 
 QComboBox* makeComboBox(const ui::ComboBox& combo, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -76,7 +75,7 @@ void ComboView::picked(int index) {
 bool ComboView::widgetHandlesKey(const ModelKey& key) const {
     // Up and Down choose the next item in the closed list; F4 opens it.
     return key.type == ModelKey::Type::Key &&
-           (isNavigationKey(key.virtualKey) || key.virtualKey == F4);
+           (isNavigationKey(key.virtualKey) || key.virtualKey == ui::keys::F4);
 }
 
 } // namespace qtview

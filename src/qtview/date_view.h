@@ -2,7 +2,9 @@
 
 #include "qtview/control_view.h"
 
-class QDateEdit;
+class QCalendarWidget;
+class QDate;
+class QLineEdit;
 
 namespace ui {
 class DatePicker;
@@ -10,14 +12,14 @@ class DatePicker;
 
 namespace qtview {
 
-/// A date picker drawn by a date edit (dd/mm/yyyy, calendar popup). Keys go to the model's
-/// key handling first; digits and arrows then change the date in the widget, and each change
-/// reaches the model as the clerk's date (clerkSetDate).
+/// A date picker drawn by a line edit with a drop-down button. The model edits the date:
+/// every key goes to it once (digits, separators, arrows), and the line edit shows exactly
+/// its date and, while focused, its selected section. A click selects the section under the
+/// mouse; the button, F4 or Alt+Down open a calendar whose pick is the clerk's date.
 class DateView : public ControlView {
 public:
     DateView(FormView& owner, ui::DatePicker& picker, QWidget* parent);
 
-    std::vector<QWidget*> inputWidgets() const override;
     bool widgetHandlesKey(const ModelKey& key) const override;
 
 protected:
@@ -25,10 +27,15 @@ protected:
     std::vector<ui::Property> ownProperties() const override;
 
 private:
-    void changedByClerk();
+    void applySelection();
+    void clickedAt(int position);
+    void openCalendar();
+    void picked(const QDate& date);
 
     ui::DatePicker& picker_;
-    QDateEdit* edit_;
+    QLineEdit* line_;
+    QWidget* popup_ = nullptr;
+    QCalendarWidget* calendar_ = nullptr;
 };
 
 } // namespace qtview

@@ -52,6 +52,11 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         return toQt(grid_.cellText(index.row(), column.field));
     case Qt::TextAlignmentRole:
         return int(qtAlignment(column.alignment));
+    case Qt::BackgroundRole:
+        // Cells the clerk cannot edit are grey, as locked cells are everywhere else.
+        if (!(flags(index) & Qt::ItemIsEditable))
+            return fromBgr(ui::colors::LockedGrey);
+        return {};
     default:
         return {};
     }

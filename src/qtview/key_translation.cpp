@@ -12,8 +12,6 @@ constexpr int PageUp = 33;
 constexpr int PageDown = 34;
 constexpr int End = 35;
 constexpr int Home = 36;
-constexpr int Up = 38;
-constexpr int Down = 40;
 constexpr int Insert = 45;
 constexpr int F1 = 112;
 
@@ -28,9 +26,9 @@ int virtualKeyOfQtKey(int key) {
     case Qt::Key_Right:
         return ui::keys::Right;
     case Qt::Key_Up:
-        return Up;
+        return ui::keys::Up;
     case Qt::Key_Down:
-        return Down;
+        return ui::keys::Down;
     case Qt::Key_Home:
         return Home;
     case Qt::Key_End:
@@ -79,8 +77,8 @@ bool isNavigationKey(int virtualKey) {
     switch (virtualKey) {
     case ui::keys::Left:
     case ui::keys::Right:
-    case Up:
-    case Down:
+    case ui::keys::Up:
+    case ui::keys::Down:
     case Home:
     case End:
     case PageUp:

@@ -29,6 +29,16 @@ public:
 
     ui::Form& form() const { return form_; }
 
+protected:
+    /// A modal window takes the keys as it comes up, as on Windows, also where no window
+    /// manager activates new windows (a bare X server, the offscreen platform).
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        // The window is on the screen only once the show has gone through.
+        QMetaObject::invokeMethod(
+            this, [this] { activateWindow(); }, Qt::QueuedConnection);
+    }
+
     /// Esc that no control took, the close button: the form decides.
     void reject() override {
         view_->dispatch([this] { form_.close(); });

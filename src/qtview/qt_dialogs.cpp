@@ -118,6 +118,9 @@ QString qtFileFilter(const std::string& windowsFilter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
+        // A filter with no pattern ("*.xlsx||*.xls") shows every file, as on Windows.
+        if (patterns.trimmed().isEmpty())
+            patterns = "*";
         filters.push_back(parts[i] + " (" + patterns.simplified() + ")");
     }
     return filters.isEmpty() ? QString("(*)") : filters.join(";;");
@@ -169,6 +172,8 @@ std::optional<std::string> QtDialogs::openFile(const ui::FileRequest& request) {
     box.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.defaultExtension.empty())
         box.setDefaultSuffix(toQt(request.defaultExtension));
+    if (!request.fileName.empty())
+        box.selectFile(toQt(request.fileName));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
     return fromQt(box.selectedFiles().front());

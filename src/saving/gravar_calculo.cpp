@@ -17,6 +17,8 @@
 #include "saving/precos_copias.h"
 #include "saving/registros_gravacao.h"
 #include "screen/form_principal.h"
+#include "screen/margem_lucro.h"
+#include "store/connection_switch.h"
 
 namespace calc {
 namespace {
@@ -118,9 +120,7 @@ void retirarTabelas90000(TFormPrincipal& tela, const std::string& loja) {
 
 void conectarLojaPrincipal(TFormPrincipal& tela) {
     tela.MostrarStatus("Ajustando dados para loja Lambre");
-    tela.AIBKVL.disconnect();
-    tela.AIBKVL.setDatabaseName(tela.Locais.ofStore("LAMBRE"));
-    tela.AIBKVL.connect();
+    connectToStore(tela.AIBKVL, tela.Locais, "LAMBRE");
 }
 
 bool recusar(TFormPrincipal& tela, int codigo) {
@@ -155,7 +155,10 @@ bool GravarCalculo(TFormPrincipal& tela) {
         return false;
 
     ui::WaitCursor ampulheta;
-    if (!(p.eLucro.value() > 0) && !tela.PermNegativo) {
+    // The profit of the prices being saved, as the record stores it: the eLucro cell may still
+    // hold the profit of earlier prices (a 30-day price of 0 leaves it as it was).
+    const double lucro = MargemLucro(p.VlCalculado2.value(), p.eCusto.value());
+    if (!(lucro > 0) && !tela.PermNegativo) {
         ui::showMessage("Usuário não tem permissão para gravar cálculo com lucro negativo.");
         ui::Application::instance().resetCursor();
         p.VlCalculado2.setFocus();

@@ -64,7 +64,7 @@ void PrecosLambre(TFormPrincipal& tela) {
     };
     try {
         if (!naLambre(tela))
-            connectTo(tela.AIBKVL, tela.Locais.ofStore("LAMBRE"));
+            connectToStore(tela.AIBKVL, tela.Locais, "LAMBRE");
         lerPrecosLambre(tela);
     } catch (...) {
         voltarAoBanco();

@@ -28,7 +28,7 @@ void rodapeTotalGeral(TFormPrincipal& tela) {
     const int referencia = codigoReferencia(tela);
     std::optional<Chegada> ultima;
     for (const Store& loja : kStores) {
-        connectTo(tela.AIBKVL, tela.Locais.ofStore(loja.code));
+        connectToStore(tela.AIBKVL, tela.Locais, loja.code);
         tela.MostrarStatus("Rodapé.... TOTAL GERAL: " + std::string(loja.code));
         somarVendas(tela, referencia);
         std::optional<Chegada> chegada = lerChegada(tela, referencia);
@@ -40,12 +40,15 @@ void rodapeTotalGeral(TFormPrincipal& tela) {
     calcularPercentuais(tela, "");
 }
 
-/// The location of the checked store button; the current name when none is checked.
-std::string localMarcado(const TFormPrincipal& tela) {
+/// Connects to the store of the checked store button; to the current name when none is
+/// checked.
+void conectarLojaMarcada(TFormPrincipal& tela) {
     for (const Store& loja : kStores)
-        if (tela.get<ui::RadioButton>(loja.footerButton).checked())
-            return tela.Locais.ofStore(loja.code);
-    return tela.AIBKVL.databaseName();
+        if (tela.get<ui::RadioButton>(loja.footerButton).checked()) {
+            connectToStore(tela.AIBKVL, tela.Locais, loja.code);
+            return;
+        }
+    connectTo(tela.AIBKVL, tela.AIBKVL.databaseName());
 }
 
 void mostrarRodapeDaLoja(TFormPrincipal& tela) {
@@ -53,7 +56,7 @@ void mostrarRodapeDaLoja(TFormPrincipal& tela) {
         rodapeTotalGeral(tela);
         return;
     }
-    connectTo(tela.AIBKVL, localMarcado(tela));
+    conectarLojaMarcada(tela);
     CalcularRodape(tela);
 }
 

@@ -19,7 +19,20 @@ void connectTo(db::Database& database, const std::string& location);
 
 /// The store switch: disconnects, points `database` at the location of the store whose code
 /// is exactly `code` (any other text keeps the current name) and connects. Errors as
-/// connectTo.
+/// connectTo; a store without a location is refused (platform::Error "EIBClientError",
+/// missingLocationText) and the connection is left closed on its old name.
+/// connectTo the location of the store whose code is exactly `code`; a store without a
+/// location is refused as by switchToStore, any other code connects to an empty location.
+void connectToStore(db::Database& database, const DatabaseLocations& locations,
+                    std::string_view code);
+
+/// connectTo the support database at `location`; an empty one is refused as by
+/// switchToStore, naming the key SUPORTE.
+void connectToSupport(db::Database& database, const std::string& location);
+
+/// What the clerk reads when dbconfig.ini gives no location: `what` names the database ("da
+/// loja FERUNDAG", "de suporte"), `key` its key in section [DB].
+std::string missingLocationText(std::string_view what, std::string_view key);
 void switchToStore(db::Database& database, const DatabaseLocations& locations,
                    std::string_view code);
 

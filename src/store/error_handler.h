@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -21,11 +22,20 @@ struct ErrorScene {
     std::string caption;        ///< the screen's caption
 };
 
+/// The most characters of an error's message that the box and the log show.
+inline constexpr std::size_t kMostErrorCharacters = 1000;
+
+/// `message` cut after kMostErrorCharacters characters, with "…" where it was cut; whole when
+/// shorter.
+std::string boundedErrorText(std::string_view message);
+
 /// Handles an error no operation caught: when its message contains "deadlock" (lower case)
-/// the connection is closed and opened again with the same name and login; then a record goes
-/// to the error log (silently lost when the log cannot be written) and an information box
-/// shows the message, two carriage returns and kErrorAdvice. When the reconnection fails its
-/// error leaves the handler: nothing is logged and no box is shown.
+/// the connection is closed and opened again with the same name and login; when the error
+/// says the connection to the server is lost, the connection is dropped and the next
+/// operation attaches afresh. Then a record goes to the error log (silently lost when the log
+/// cannot be written) and an information box shows the message (cut by boundedErrorText), two
+/// carriage returns and kErrorAdvice. When the reconnection fails its error leaves the
+/// handler: nothing is logged and no box is shown.
 void handleUncaughtError(const std::exception& error, const ErrorScene& scene);
 
 } // namespace calc

@@ -18,7 +18,7 @@ namespace {
 /// goes on; should going back fail too, that error goes on instead.
 void visitSupport(const PermissionSession& session, const std::function<void()>& work) {
     try {
-        connectTo(session.database, session.supportLocation);
+        connectToSupport(session.database, session.supportLocation);
         session.transaction.restart();
         work();
     } catch (...) {

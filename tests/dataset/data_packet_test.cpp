@@ -92,8 +92,8 @@ TEST(DataPacket, WritesTheDeclarationFieldsAndOneRowPerRowWithoutItsEmptyValues)
               packetWithRows(R"(<ROW RowState="4" Codigo="5000012" )"
                              R"(Produto="PNEU &quot;A&quot; &amp; &lt;B>" Valor="12.5"/>)"
                              R"(<ROW RowState="4" Flag1=""/>)"));
-    EXPECT_EQ(dataset::formatDataPacket(kFields, {}),
-              kHeader.substr(0, kHeader.size() - 9) + "<ROWDATA/></DATAPACKET>");
+    EXPECT_EQ(dataset::formatDataPacket(kFields, {}), packetWithRows(""));
+    EXPECT_TRUE(parse(packetWithRows("")).empty());
 }
 
 TEST(DataPacket, EveryValueReadsBackExactly) {
@@ -150,7 +150,7 @@ TEST(DataPacket, ReadsPacketsOfOtherWriters) {
          packetWithRows("<ROW Produto=\"A\r\nB\tC\"/>"),
          {row(kEmpty, std::string("A B C"), kEmpty, kEmpty)}},
         {"Windows-1252 declared, bytes that would also be UTF-8",
-         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET><METADATA><FIELDS>"
+         "<?xml version=\"1.0\" encoding=\"Windows-1252\"?><DATAPACKET><METADATA><FIELDS>"
          "<FIELD attrname=\"Produto\" fieldtype=\"string\" WIDTH=\"60\"/></FIELDS></METADATA>"
          "<ROWDATA><ROW Produto=\"C\xC3\xA2mara\"/></ROWDATA></DATAPACKET>",
          {row(kEmpty, std::string("CÃ¢mara"), kEmpty, kEmpty)}},
@@ -186,7 +186,7 @@ TEST(DataPacket, RefusesMalformedPacketsSayingWhere) {
         {"", "malformed XML at line 1, column 1"},
         {R"(<Workbook><METADATA/></Workbook>)", "the root element is <Workbook>"},
         {R"(<DATAPACKET><ROWDATA/></DATAPACKET>)", "no METADATA"},
-        {R"(<?xml version="1.0" encoding="UTF-16"?><DATAPACKET/>)", "\"utf-16\" is not supported"},
+        {R"(<?xml version="1.0" encoding="UTF-16"?><DATAPACKET/>)", "\"UTF-16\" is not supported"},
         {packetWithRows(R"(<ROW Codigo="1"/><ROW Codigo="PNEU"/>)"),
          "row 2, field Codigo: \"PNEU\" is not a whole number"},
         {packetWithRows(R"(<ROW Codigo="1.5"/>)"), "row 1, field Codigo: \"1.5\" is not"},

@@ -145,3 +145,16 @@ TEST_F(Connection, ReconnectingAfterAnErrorStartsFresh) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectionLogin, AUserNameAndPasswordWithAccentsAttach) {
+    calc::test::TempHome home;
+    db::Database database;
+    database.setDatabaseName(home.location("LAMBRE"));
+    database.setLogin("JOSÉ", "çenha-ã");
+    database.connect();
+    EXPECT_EQ(calc::test::rowsOf(database, "select current_user from rdb$database"), "JOSÉ");
+}
+
+} // namespace

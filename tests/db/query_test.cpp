@@ -1,4 +1,5 @@
 #include "db_fixture.h"
+#include "platform/db/database_error.h"
 #include "platform/error.h"
 
 namespace {
@@ -197,13 +198,20 @@ TEST_F(Queries, ParameterMistakesAreReportedByName) {
     EXPECT_NE(errorOf([&] { query.open(); }).find("'CODIGO' has no value"), std::string::npos);
 }
 
-TEST_F(Queries, EngineErrorsCarryTheStatementsFirstLine) {
+TEST_F(Queries, EngineErrorsCarryTheEnginesWordsAndTheStatementApart) {
     query.setSql("select nada\nfrom produtos");
     std::string error = errorOf([&] { query.open(); });
     EXPECT_EQ(error.substr(0, 19), "EIBInterBaseError: ");
     EXPECT_NE(error.find("NADA"), std::string::npos) << error;
-    EXPECT_NE(error.find("\nStatement: select nada"), std::string::npos) << error;
-    EXPECT_EQ(error.find("from produtos"), std::string::npos) << error;
+    // The clerk reads the engine's message only; the statement travels beside it.
+    EXPECT_EQ(error.find("select"), std::string::npos) << error;
+    try {
+        query.open();
+        ADD_FAILURE() << "no error";
+    } catch (const db::DatabaseError& failed) {
+        EXPECT_EQ(failed.statement(), "select nada");
+        EXPECT_FALSE(failed.connectionLost());
+    }
 
     query.setSql("insert into produtos (codigo) values (1)");
     query.execCommitted();

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -211,7 +210,7 @@ TEST_F(ClerkInput, AKeyAHandlerConsumedNeverReachesTheWidget) {
     QTest::keyClick(widget("eData"), Qt::Key_Up);
     QTest::keyClicks(QApplication::focusWidget(), "01");
     EXPECT_EQ(form().control("eData").text(), "30/12/2024");
-    EXPECT_EQ(widgetAs<QDateEdit>("eData")->date(), QDate(2024, 12, 30));
+    EXPECT_EQ(widgetAs<QLineEdit>("eData")->text(), "30/12/2024");
 }
 
 TEST_F(ClerkInput, AnErrorInAHandlerReachesTheApplicationWideHandler) {

@@ -119,8 +119,10 @@ TEST_F(QtDialogsTest, AnOpenFileDialogReturnsTheChosenFile) {
 }
 
 TEST(QtFileFilter, WindowsFiltersBecomeQtNameFilters) {
-    const std::array<std::pair<const char*, const char*>, 4> cases{{
+    const std::array<std::pair<const char*, const char*>, 5> cases{{
         {"", "(*)"},
+        // The list window's dialog: a description without a pattern shows every file.
+        {"*.xlsx||*.xls", "*.xlsx (*)"},
         {"XML|*.xml", "XML (*.xml)"},
         {"Excel|*.xls; *.xlsx|Todos|*.*", "Excel (*.xls *.xlsx);;Todos (*.*)"},
         {"sem padrão", "(*)"},

@@ -18,11 +18,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -312,6 +314,87 @@ TEST_F(MainScreen, ABatchRunShowsEachRowAndTakesNoInputOfTheClerk) {
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"Deseja calcular todos os 3 itens?"}));
     QTest::mouseClick(widget("chCalculado"), Qt::LeftButton);
     EXPECT_FALSE(screen->get<ui::CheckBox>("chCalculado").checked());
+}
+
+TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
+    QString title;
+    bool centred = false;
+    int rows = -1;
+    QString produto;
+    QString preco;
+    bool codigoGrey = false;
+    bool novoPrecoWhite = false;
+    bool panelHidden = false;
+    std::string afterTab;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        // A failed check leaves the lambda below early; the dialog closes all the same.
+        [&] {
+            ASSERT_NE(dialog, nullptr);
+            // The dialog takes the keys as it comes up.
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+            title = dialog->windowTitle();
+            // Over the screen, centred as far as the (small offscreen) desktop lets it.
+            centred =
+                dialog->parentWidget() == &window &&
+                std::abs(dialog->geometry().center().y() - window.geometry().center().y()) < 20;
+            auto* lote = dialog->findChild<FormView*>();
+            ASSERT_NE(lote, nullptr);
+            auto* grid = qobject_cast<QTableView*>(lote->widgetOf("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            // Tab reaches "Inserir Item", Space clicks it, two codes typed with Enter, Esc hides
+            // the panel.
+            QWidget* button8 = lote->widgetOf("Button8");
+            for (int i = 0; i < 20 && QApplication::focusWidget() != button8; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), button8);
+            QTest::keyClick(button8, Qt::Key_Space);
+            ASSERT_EQ(QApplication::focusWidget(), lote->widgetOf("eCodigo"));
+            for (const char* code : {"1000001", "1000027"}) {
+                QTest::keyClicks(QApplication::focusWidget(), code);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            panelHidden = !lote->widgetOf("Panel2")->isVisible();
+            rows = grid->model()->rowCount();
+            produto = grid->model()->index(1, 2).data().toString();
+            // The clerk types a new 30-day price into its cell.
+            const int novo2 = 22;
+            grid->setCurrentIndex(grid->model()->index(0, novo2));
+            for (const char c : std::string("1550,5"))
+                QTest::keyClicks(QApplication::focusWidget(), QString(QChar(c)));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The cell's editor hands its text over once the Enter has gone through.
+            QApplication::processEvents();
+            preco = grid->model()->index(0, novo2).data().toString();
+            codigoGrey = grid->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>() ==
+                         QColor(221, 221, 221);
+            novoPrecoWhite = !grid->model()->index(0, novo2).data(Qt::BackgroundRole).isValid();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            afterTab = QApplication::focusWidget()->objectName().toStdString();
+            grid->scrollTo(grid->model()->index(0, 0));
+            QApplication::processEvents();
+            QDir().mkpath(CALC_BINARY_DIR "/screenshots");
+            EXPECT_TRUE(dialog->grab().save(CALC_BINARY_DIR "/screenshots/lote.png"));
+            QTest::mouseClick(lote->widgetOf("btFechar"), Qt::LeftButton);
+        }();
+        if (dialog != nullptr && dialog->isVisible())
+            dialog->close();
+    });
+    QTest::mouseClick(widget("Button5"), Qt::LeftButton);
+    EXPECT_EQ(title, "Calculo em Lote");
+    EXPECT_TRUE(centred);
+    EXPECT_TRUE(panelHidden);
+    EXPECT_EQ(rows, 2);
+    // Tipo and Cor are empty: the blanks between the parts stay.
+    EXPECT_EQ(produto, "PEDAL PLATAFORMA ALUMINIO  ");
+    EXPECT_EQ(preco, "1550,50");
+    EXPECT_TRUE(codigoGrey);
+    EXPECT_TRUE(novoPrecoWhite);
+    EXPECT_EQ(afterTab, "eValor");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QDir().exists(QString::fromStdString(home.path()) + "ListaCalculo/CalcTemp.xml"));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -96,10 +96,13 @@ TEST_F(Lojas, OddConfigurationFilesLeaveTheScreenUsable) {
     escolherLoja("VOLTERIM");
     EXPECT_TRUE(naLoja("VOLTERIM"));
 
-    // A key with neither a value nor a default leaves an empty location: the client's error
-    // is shown and the screen goes on from the store it was on.
+    // A key with neither a value nor a default leaves an empty location: it is refused,
+    // naming the key and the file, and the screen goes on from the store it was on.
     escolherLoja("ZENDRAKO");
-    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(mensagens(), std::vector<std::string>{
+                               "Banco de dados da loja ZENDRAKO não configurado: a chave ZENDRAKO "
+                               "da seção [DB] de dbconfig.ini falta ou está vazia\r\r" +
+                               std::string(kErrorAdvice)});
     EXPECT_EQ(tela->LojaAtual, "VOLTERIM");
     escolherLoja("LAMBRE");
     EXPECT_TRUE(naLoja("LAMBRE"));

@@ -1,6 +1,7 @@
 // The application-wide error handler as the screen installs it: the error log, the box, and
 // the reconnection after a deadlock.
 
+#include "platform/db/database_error.h"
 #include "platform/error.h"
 #include "platform/os/clock.h"
 #include "store/error_handler.h"
@@ -124,6 +125,42 @@ TEST_F(TratadorErros, ALogThatCannotBeWrittenStillShowsTheBox) {
     // The screen goes on working.
     escolherLoja("CIRVA");
     EXPECT_EQ(tela->BancoAtual, home.location("CIRVA"));
+}
+
+} // namespace
+} // namespace calc::test
+
+namespace calc::test {
+namespace {
+
+TEST_F(TratadorErros, TheBoxAndTheLogShowAThousandCharactersAtMost) {
+    const std::string longa = std::string(998, 'x') + "çãé" + std::string(1 << 20, 'y');
+    falhar("EIBInterBaseError", longa);
+    const std::vector<std::string> textos = mensagens();
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0], std::string(998, 'x') + "çã…\r\r" + std::string(kErrorAdvice));
+    // In Windows-1252, "…" is one byte.
+    EXPECT_NE(log().find(std::string(998, 'x') + "\xE7\xE3\x85\r\n"), std::string::npos);
+    // A message of exactly the bound is whole.
+    const std::string exata(kMostErrorCharacters, 'z');
+    EXPECT_EQ(boundedErrorText(exata), exata);
+}
+
+TEST_F(TratadorErros, ALostConnectionIsDroppedAndTheNextOperationAttachesAfresh) {
+    consultaAberta();
+    evento([] { throw db::DatabaseError("Error reading data from the connection.", true); });
+    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_FALSE(tela->AIBKVL.connected());
+    EXPECT_FALSE(tela->Tra_Geral.active());
+    // The next statement opens the same database again, with the same login.
+    tela->Qry_Geral.setSql("select count(*) from Produtos");
+    tela->Qry_Geral.open();
+    EXPECT_TRUE(tela->AIBKVL.connected());
+    EXPECT_EQ(tela->AIBKVL.databaseName(), home.location("LAMBRE"));
+    // An error that keeps the connection leaves it alone.
+    evento([] { throw db::DatabaseError("violation of FOREIGN KEY constraint", false); });
+    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_TRUE(tela->AIBKVL.connected());
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/db/value.h"
+#include "platform/os/program_folder.h"
+#include "platform/os/text_file.h"
+#include "store/database_locations.h"
+
+#include <filesystem>
 
 namespace calc::test {
 
@@ -40,6 +45,19 @@ void insertPropriedade(const std::string& supportLocation, int id, const std::st
                        const std::string& valor) {
     runCommitted(supportLocation, "Insert Into Propriedade (ID, Nome, Valor) Values (" +
                                       std::to_string(id) + ", '" + nome + "', '" + valor + "')");
+}
+
+void useOneStoreHome(const std::string& folder, const std::string& storeLocation) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::string(CALC_TEMPLATE_DIR) + "/suporte.fdb",
+                               folder + "suporte.fdb",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string config = "[DB]\n";
+    for (std::string_view key : kDbConfigKeys)
+        config += std::string(key) + "=" +
+                  (key == "SUPORTE" ? folder + "suporte.fdb" : storeLocation) + "\n";
+    os::writeTextFile(folder + "dbconfig.ini", config);
+    os::setProgramFolder(folder);
 }
 
 } // namespace calc::test

@@ -17,6 +17,11 @@ std::string rowsOf(db::Database& database, const std::string& sql);
 /// as another program would.
 void runCommitted(const std::string& location, const std::string& sql);
 
+/// Makes `folder` (ending in "/", created when missing) the program folder of a home whose
+/// dbconfig.ini points every store at `storeLocation` and SUPORTE at a fresh copy of the
+/// template support database in the folder, as the benchmarks run on one generated store.
+void useOneStoreHome(const std::string& folder, const std::string& storeLocation);
+
 /// Inserts the row (`id`, `nome`, `valor`) into Propriedade of the support database at
 /// `supportLocation`, committed.
 void insertPropriedade(const std::string& supportLocation, int id, const std::string& nome,

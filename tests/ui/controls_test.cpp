@@ -321,3 +321,33 @@ TEST_F(Controls, DeclaringADuplicateOrAnOrphanIsRefusedWithNames) {
 }
 
 } // namespace
+
+TEST_F(Controls, TypingEditsCharactersNotBytesWhereverTheCaretStands) {
+    auto& editForm = makeForm({{.kind = Kind::Edit, .name = "eNome", .text = "açãoé"}});
+    auto& nome = editForm.get<ui::Edit>("eNome");
+    std::vector<std::string> changes;
+    nome.onChange = [&] { changes.push_back(nome.text()); };
+    nome.setFocus();
+    nome.select(1, 2); // "çã"
+    EXPECT_EQ(nome.selectedText(), "çã");
+    editForm.typeText("Ü");
+    EXPECT_EQ(nome.text(), "aÜoé");
+    editForm.key(ui::keys::Backspace);
+    editForm.key(ui::keys::Backspace);
+    EXPECT_EQ(nome.text(), "oé");
+    // Backspace at the start and a character typed over the same one change nothing.
+    editForm.key(ui::keys::Backspace);
+    nome.select(0, 1);
+    editForm.typeText("o");
+    EXPECT_EQ(changes, (std::vector<std::string>{"aÜoé", "aoé", "oé"}));
+    // The program's text puts the caret at the start; the count follows the new text.
+    nome.setText("ñ");
+    editForm.typeText("€");
+    EXPECT_EQ(nome.text(), "€ñ");
+    nome.selectAll();
+    EXPECT_EQ(nome.selLength(), 2);
+    nome.setMaxLength(3);
+    nome.select(2, 0);
+    editForm.typeText("xyz");
+    EXPECT_EQ(nome.text(), "€ñx");
+}

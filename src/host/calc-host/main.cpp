@@ -7,8 +7,11 @@
 #include "host_options.h"
 #include "host_window.h"
 #include "login_dialog.h"
+#include "platform/db/stop_signals_client.h"
 #include "platform/os/program_folder.h"
+#include "platform/os/stop_signals.h"
 #include "plugin_module.h"
+#include "stop_signal_close.h"
 #include "store/database_locations.h"
 
 #include <QApplication>
@@ -45,6 +48,7 @@ int run(QApplication& application, const host::HostOptions& options) {
     session.database = options.database.empty() ? lambreDatabase() : options.database;
 
     host::HostWindow window(module, std::move(session));
+    host::closeOnStopSignal(window);
     window.resize(1366, 768);
     // A picture is taken at the size of the screen the module is made for.
     if (options.grab.empty())
@@ -69,9 +73,13 @@ int run(QApplication& application, const host::HostOptions& options) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    os::catchStopSignals();
+    db::leaveStopSignalsToProgram();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        return run(application, host::parseHostOptions(arguments));
+        const int code = run(application, host::parseHostOptions(arguments));
+        // Closed by a signal: ended as the shell counts it.
+        return os::stopSignal() != 0 ? 128 + os::stopSignal() : code;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "calc-host: %s\n", error.what());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||

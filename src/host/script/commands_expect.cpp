@@ -1,5 +1,5 @@
 // Expectations on what the forms show: expect, expect-focus, expect-cell, expect-column and
-// expect-file.
+// expect-file; write-file puts a file in place for a screen to read.
 
 #include "host/script/commands.h"
 #include "host/script/session.h"
@@ -9,6 +9,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/script_error.h"
+
+#include <fstream>
 
 namespace script {
 namespace {
@@ -107,8 +109,13 @@ void expectColumnCommand(Session& session, const Arguments& args) {
                   quote(actual));
 }
 
+/// A path as the file commands take it: absolute, or relative to the home folder.
+std::string pathInHome(const Session& session, const std::string& path) {
+    return path.starts_with("/") ? path : session.home() + "/" + path;
+}
+
 void expectFileCommand(Session& session, const Arguments& args) {
-    const std::string path = args[0].starts_with("/") ? args[0] : session.home() + "/" + args[0];
+    const std::string path = pathInHome(session, args[0]);
     if (!os::fileExists(path)) {
         session.check(false, "the file " + path, "no such file");
         return;
@@ -123,6 +130,16 @@ void expectFileCommand(Session& session, const Arguments& args) {
                   std::to_string(content.size()) + " bytes without it");
 }
 
+/// Writes TEXT (UTF-8, as the script gives it) to PATH, replacing the file: a workbook in
+/// .csv form, a configuration, anything a screen reads.
+void writeFileCommand(Session& session, const Arguments& args) {
+    const std::string path = pathInHome(session, args[0]);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << args[1];
+    if (!file.flush())
+        throw ui::ScriptError("cannot write " + path);
+}
+
 constexpr CommandSpec commands[] = {
     {"expect", 2, 2, expectCommand, "expect NAME[.PROPERTY] VALUE"},
     {"expect-focus", 1, 1, expectFocusCommand, "expect-focus NAME"},
@@ -130,6 +147,7 @@ constexpr CommandSpec commands[] = {
     {"expect-column", 4, 4, expectColumnCommand,
      "expect-column GRID FIELD visible|readonly|title VALUE"},
     {"expect-file", 1, 2, expectFileCommand, "expect-file PATH [TEXT]"},
+    {"write-file", 2, 2, writeFileCommand, "write-file PATH TEXT"},
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "host/script/commands.h"
 #include "host/script/session.h"
-#include "platform/os/date.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/date_picker.h"
@@ -52,18 +51,22 @@ void focusCommand(Session& session, const Arguments& args) {
 void typeCommand(Session& session, const Arguments& args) {
     ui::Control& control = session.control(args[0]);
     focusAsClerk(control);
-    if (auto* picker = dynamic_cast<ui::DatePicker*>(&control)) {
-        picker->clerkSetDate(os::parseDate(args[1]));
-        return;
-    }
-    as<ui::Edit>(control, "only edits are typed into (pick chooses in a combo box)").selectAll();
+    // The whole text is selected first: in a date picker that is its first section.
+    if (auto* picker = dynamic_cast<ui::DatePicker*>(&control))
+        picker->selectSection(ui::DatePicker::Section::Day);
+    else
+        as<ui::Edit>(control, "only edits and date pickers are typed into (pick chooses in a "
+                              "combo box)")
+            .selectAll();
     control.form()->typeText(args[1]);
 }
 
 void keyCommand(Session& session, const Arguments& args) {
     static const std::map<std::string, int, std::less<>> named = {
-        {"Enter", ui::keys::Enter},         {"Esc", ui::keys::Escape}, {"Tab", ui::keys::Tab},
-        {"Backspace", ui::keys::Backspace}, {"F5", ui::keys::F5},      {"F6", ui::keys::F6},
+        {"Enter", ui::keys::Enter},         {"Esc", ui::keys::Escape},  {"Tab", ui::keys::Tab},
+        {"Backspace", ui::keys::Backspace}, {"F5", ui::keys::F5},       {"F6", ui::keys::F6},
+        {"Left", ui::keys::Left},           {"Right", ui::keys::Right}, {"Up", ui::keys::Up},
+        {"Down", ui::keys::Down},
     };
     ui::Form& form = session.topForm();
     if (const auto found = named.find(args[0]); found != named.end()) {
@@ -72,8 +75,9 @@ void keyCommand(Session& session, const Arguments& args) {
     }
     const std::u32string character = ui::decodeUtf8(args[0]);
     if (character.size() != 1)
-        throw ScriptError("unknown key " + quote(args[0]) +
-                          " (Enter, Esc, Tab, Backspace, F5, F6 or one character)");
+        throw ScriptError(
+            "unknown key " + quote(args[0]) +
+            " (Enter, Esc, Tab, Backspace, F5, F6, Left, Right, Up, Down or one character)");
     form.typeChar(character[0]);
 }
 
@@ -125,7 +129,7 @@ void editCellCommand(Session& session, const Arguments& args) {
 constexpr CommandSpec commands[] = {
     {"focus", 1, 1, focusCommand, "focus NAME"},
     {"type", 2, 2, typeCommand, "type NAME TEXT"},
-    {"key", 1, 1, keyCommand, "key Enter|Esc|Tab|Backspace|F5|F6|CHARACTER"},
+    {"key", 1, 1, keyCommand, "key Enter|Esc|Tab|Backspace|F5|F6|Left|Right|Up|Down|CHARACTER"},
     {"set", 2, 2, setCommand, "set NAME[.checked|.itemindex] VALUE"},
     {"click", 1, 1, clickCommand, "click NAME"},
     {"pick", 2, 2, pickCommand, "pick NAME ITEM"},

@@ -3,7 +3,9 @@
 // "N passed, N failed"; exits 0 only when nothing failed.
 
 #include "host/script/runner.h"
+#include "platform/db/stop_signals_client.h"
 #include "platform/os/program_folder.h"
+#include "platform/os/stop_signals.h"
 
 #include <iostream>
 #include <string>
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     }
     if (files.empty())
         return usage();
+    os::catchStopSignals();
+    db::leaveStopSignalsToProgram();
     if (!home.empty())
         os::setProgramFolder(home);
     else
@@ -40,7 +44,11 @@ int main(int argc, char** argv) {
     int passed = 0;
     int failed = 0;
     for (const auto& file : files)
-        script::runScriptFile(file, home, std::cout, passed, failed);
+        if (os::stopSignal() == 0)
+            script::runScriptFile(file, home, std::cout, passed, failed);
     std::cout << passed << " passed, " << failed << " failed\n";
+    // Ended by a signal, as the shell counts it.
+    if (os::stopSignal() != 0)
+        return 128 + os::stopSignal();
     return failed == 0 ? 0 : 1;
 }

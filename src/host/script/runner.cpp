@@ -3,6 +3,7 @@
 #include "host/script/commands.h"
 #include "host/script/session.h"
 #include "platform/error.h"
+#include "platform/os/stop_signals.h"
 #include "platform/os/text_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -21,8 +22,15 @@ Runner::~Runner() {
 }
 
 void Runner::run() {
-    while (next_ < script_.lines.size())
+    // A stop signal ends the script after the command it is on.
+    while (next_ < script_.lines.size() && os::stopSignal() == 0)
         runLine(script_.lines[next_++]);
+    if (os::stopSignal() != 0) {
+        session_.setLocation({script_.file, next_ > 0 ? script_.lines[next_ - 1].number : 0});
+        session_.fail("stopped by signal " + std::to_string(os::stopSignal()));
+        ui::Application::instance().dispatch([this] { session_.closeScreen(); });
+        return;
+    }
     const auto unused = session_.dialogs().unusedAnswers();
     if (unused.empty())
         return;
@@ -34,7 +42,8 @@ void Runner::run() {
 }
 
 void Runner::runModal(ui::Form& form) {
-    while (form.modalResult() == ui::ModalResult::None && next_ < script_.lines.size())
+    while (form.modalResult() == ui::ModalResult::None && next_ < script_.lines.size() &&
+           os::stopSignal() == 0)
         runLine(script_.lines[next_++]);
 }
 

@@ -29,6 +29,11 @@ public:
 
     void close() override { telaAberta("close").close(); }
 
+    void closeIfOpen() override {
+        if (!telas_.empty() && telas_.back()->visible())
+            telas_.back()->close();
+    }
+
 private:
     calc::TFormPrincipal& telaAberta(std::string_view comando) {
         if (telas_.empty() || !telas_.back()->visible())

@@ -27,6 +27,8 @@ public:
     virtual void activate() = 0;
     /// The screen is closed.
     virtual void close() = 0;
+    /// The open screen, if any, is closed as its close box would close it.
+    virtual void closeIfOpen() = 0;
 };
 
 /// The screen built into calc-script; null while calc-script has none.

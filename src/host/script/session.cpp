@@ -44,6 +44,11 @@ ScriptHost& Session::host() {
     return *host_;
 }
 
+void Session::closeScreen() {
+    if (host_)
+        host_->closeIfOpen();
+}
+
 void Session::adopt(std::unique_ptr<ui::Form> form) {
     forms_.push_back(std::move(form));
 }

@@ -31,6 +31,8 @@ public:
     ui::ScriptedDialogs& dialogs() { return dialogs_; }
     /// The main screen's host; throws ui::ScriptError when calc-script has none built in.
     ScriptHost& host();
+    /// Closes the main screen when one is open; nothing when calc-script has none.
+    void closeScreen();
     /// Keeps a form of the runner's own (the test form) alive until the session ends.
     void adopt(std::unique_ptr<ui::Form> form);
 

@@ -1,3 +1,4 @@
+#include "platform/dataset/ascii_case.h"
 #include "platform/dataset/data_packet.h"
 #include "platform/error.h"
 #include "platform/os/cp1252.h"
@@ -6,8 +7,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <pugixml.hpp>
+#include <type_traits>
 
 namespace dataset {
 
@@ -27,16 +30,6 @@ std::string_view firstCharacters(std::string_view text, size_t count) {
         if (!isContinuationByte(text[pos]) && count-- == 0)
             return text.substr(0, pos);
     return text;
-}
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowerAscii(x) == lowerAscii(y);
-           });
 }
 
 // Builds the messages of one packet: its name and, from the rows on, the place.
@@ -60,7 +53,7 @@ private:
     std::string name_;
 };
 
-// The encoding named by the XML declaration at the start, in lower case; empty when none.
+// The encoding named by the XML declaration at the start; empty when none.
 std::string declaredEncoding(std::string_view bytes) {
     if (!bytes.starts_with("<?xml"))
         return {};
@@ -71,25 +64,24 @@ std::string declaredEncoding(std::string_view bytes) {
                                  pugi::parse_declaration | pugi::parse_fragment,
                                  pugi::encoding_utf8))
         return {}; // the parse of the whole text says what is wrong
-    std::string encoding = declaration.first_child().attribute("encoding").value();
-    for (char& c : encoding)
-        c = lowerAscii(c);
-    return encoding;
+    return declaration.first_child().attribute("encoding").value();
 }
 
 // The packet as UTF-8 text. Writers of this format on Windows declare the ANSI code page or
 // nothing at all and then write it, so text that is not UTF-8 is taken as Windows-1252.
-std::string decodedText(std::string_view bytes, const Refusal& refuse) {
+std::string decodedText(std::string bytes, const Refusal& refuse) {
     if (bytes.starts_with(kUtf8Bom))
-        bytes.remove_prefix(kUtf8Bom.size());
+        bytes.erase(0, kUtf8Bom.size());
     const std::string encoding = declaredEncoding(bytes);
-    if (encoding == "windows-1252" || encoding == "cp1252" || encoding == "iso-8859-1" ||
-        encoding == "latin1" || encoding == "iso_8859-1")
+    const auto isOneOf = [&](std::initializer_list<std::string_view> names) {
+        return std::ranges::any_of(
+            names, [&](std::string_view known) { return equalIgnoringAsciiCase(encoding, known); });
+    };
+    if (isOneOf({"windows-1252", "cp1252", "iso-8859-1", "iso_8859-1", "latin1"}))
         return os::cp1252ToUtf8(bytes);
-    if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii" &&
-        encoding != "ascii")
+    if (!encoding.empty() && !isOneOf({"utf-8", "utf8", "us-ascii", "ascii"}))
         refuse("the encoding \"" + encoding + "\" is not supported");
-    return os::isValidUtf8(bytes) ? std::string(bytes) : os::cp1252ToUtf8(bytes);
+    return os::isValidUtf8(bytes) ? std::move(bytes) : os::cp1252ToUtf8(bytes);
 }
 
 // "line L, column C" of a byte offset, the column counted in characters.
@@ -123,7 +115,7 @@ public:
             if (name.empty())
                 name = attribute;
             for (size_t f = 0; f < fields.size(); ++f)
-                if (!attribute.empty() && equalIgnoringCase(fields[f].name, name))
+                if (!attribute.empty() && equalIgnoringAsciiCase(fields[f].name, name))
                     entries_.push_back({std::string(attribute), f});
         }
     }
@@ -150,31 +142,24 @@ private:
     size_t next_ = 0;
 };
 
-Value integerValue(std::string_view text, size_t row, const FieldDef& field,
-                   const Refusal& refuse) {
+// A number of the field's type, empty when blank. `outside` and `notNumber` say why one is
+// refused.
+template <typename Number>
+Value numberValue(std::string_view text, size_t row, const FieldDef& field, const Refusal& refuse,
+                  const char* outside, const char* notNumber) {
     const std::string_view digits = trimmed(text);
     if (digits.empty())
         return {};
-    std::int32_t number = 0;
+    Number number{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error == std::errc::result_out_of_range)
-        refuse.value(row, field, text, "is outside the range of a 32-bit integer");
+        refuse.value(row, field, text, outside);
     if (error != std::errc() || end != digits.data() + digits.size())
-        refuse.value(row, field, text, "is not a whole number");
-    return number;
-}
-
-Value floatValue(std::string_view text, size_t row, const FieldDef& field, const Refusal& refuse) {
-    const std::string_view digits = trimmed(text);
-    if (digits.empty())
-        return {};
-    double number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error == std::errc::result_out_of_range)
-        refuse.value(row, field, text, "is outside the range of a double");
+        refuse.value(row, field, text, notNumber);
     // Infinities and NaNs would flow into prices; no writer of lists produces them.
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number))
-        refuse.value(row, field, text, "is not a number");
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(number))
+            refuse.value(row, field, text, notNumber);
     return number;
 }
 
@@ -190,21 +175,23 @@ Value textValue(std::string_view text, size_t row, const FieldDef& field, const 
 Value fieldValue(std::string_view text, size_t row, const FieldDef& field, const Refusal& refuse) {
     switch (field.type) {
     case FieldType::Integer:
-        return integerValue(text, row, field, refuse);
+        return numberValue<std::int32_t>(text, row, field, refuse,
+                                         "is outside the range of a 32-bit integer",
+                                         "is not a whole number");
     case FieldType::Float:
-        return floatValue(text, row, field, refuse);
+        return numberValue<double>(text, row, field, refuse, "is outside the range of a double",
+                                   "is not a number");
     case FieldType::Text:
         return textValue(text, row, field, refuse);
     }
     return {};
 }
 
-} // namespace
-
-std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<FieldDef>& fields,
-                                 std::string_view name) {
+// What parseDataPacket does, on bytes of its own that the XML parser works in.
+std::vector<Row> parseBytes(std::string bytes, const std::vector<FieldDef>& fields,
+                            std::string_view name) {
     const Refusal refuse(name);
-    std::string text = decodedText(bytes, refuse);
+    std::string text = decodedText(std::move(bytes), refuse);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -220,9 +207,11 @@ std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<Field
         refuse("it has no METADATA with FIELDS");
     FieldMap map(list, fields);
 
+    const pugi::xml_node data = packet.child("ROWDATA");
     std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(std::ranges::distance(data.children("ROW"))));
     size_t number = 0;
-    for (pugi::xml_node node : packet.child("ROWDATA").children("ROW")) {
+    for (pugi::xml_node node : data.children("ROW")) {
         ++number;
         Row row(fields.size());
         for (pugi::xml_attribute attribute : node.attributes())
@@ -233,8 +222,15 @@ std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<Field
     return rows;
 }
 
+} // namespace
+
+std::vector<Row> parseDataPacket(std::string_view bytes, const std::vector<FieldDef>& fields,
+                                 std::string_view name) {
+    return parseBytes(std::string(bytes), fields, name);
+}
+
 std::vector<Row> readDataPacket(const std::string& path, const std::vector<FieldDef>& fields) {
-    return parseDataPacket(os::readFileBytes(path), fields, path);
+    return parseBytes(os::readFileBytes(path), fields, path);
 }
 
 } // namespace dataset

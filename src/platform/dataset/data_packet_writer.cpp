@@ -1,3 +1,4 @@
+#include "platform/dataset/ascii_case.h"
 #include "platform/dataset/data_packet.h"
 #include "platform/error.h"
 #include "platform/os/cp1252.h"
@@ -7,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
-#include <set>
 
 namespace dataset {
 
@@ -36,16 +36,15 @@ bool isNameChar(char c) {
 // Field names become attribute names of every ROW beside RowState, matched ignoring case when
 // read, so they must be plain XML names that differ from each other and from RowState.
 void checkFieldNames(const std::vector<FieldDef>& fields) {
-    std::set<std::string> seen{"rowstate"};
-    for (const FieldDef& field : fields) {
-        std::string lower;
-        for (char c : field.name)
-            lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (field.name.empty() || !isNameStart(field.name.front()) ||
-            !std::ranges::all_of(field.name, isNameChar))
-            refuse("the field name \"" + field.name + "\" is not an XML name");
-        if (!seen.insert(lower).second)
-            refuse("the field name \"" + field.name + "\" is used twice");
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        const std::string& name = field->name;
+        if (name.empty() || !isNameStart(name.front()) || !std::ranges::all_of(name, isNameChar))
+            refuse("the field name \"" + name + "\" is not an XML name");
+        if (equalIgnoringAsciiCase(name, "RowState") ||
+            std::any_of(fields.begin(), field, [&](const FieldDef& earlier) {
+                return equalIgnoringAsciiCase(earlier.name, name);
+            }))
+            refuse("the field name \"" + name + "\" is used twice");
     }
 }
 
@@ -101,23 +100,6 @@ bool attributeText(const Value& value, const FieldDef& field, size_t row, std::s
     return true;
 }
 
-void appendRows(pugi::xml_node packet, const std::vector<FieldDef>& fields,
-                const std::vector<Row>& rows) {
-    pugi::xml_node data = packet.append_child("ROWDATA");
-    std::string text;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const Row& row = rows[r];
-        if (row.size() != fields.size())
-            refuse("row " + std::to_string(r + 1) + " has " + std::to_string(row.size()) +
-                   " values for " + std::to_string(fields.size()) + " fields");
-        pugi::xml_node node = data.append_child("ROW");
-        node.append_attribute("RowState").set_value(kInsertedRowState);
-        for (size_t f = 0; f < fields.size(); ++f)
-            if (attributeText(row[f], fields[f], r, text))
-                node.append_attribute(fields[f].name.c_str()).set_value(text.c_str());
-    }
-}
-
 class StringWriter : public pugi::xml_writer {
 public:
     explicit StringWriter(std::string& out) : out_(out) {}
@@ -129,22 +111,61 @@ private:
     std::string& out_;
 };
 
+constexpr unsigned kFormat = pugi::format_raw | pugi::format_no_declaration;
+
+// One ROW node is printed for every row, so a list of any length never stands whole in a
+// document beside its text. Its attributes are rebuilt only when a row's non-empty fields differ
+// from the row before; otherwise only their values change.
+void printRows(StringWriter& writer, const std::vector<FieldDef>& fields,
+               const std::vector<Row>& rows) {
+    pugi::xml_document scratch;
+    pugi::xml_node node = scratch.append_child("ROW");
+    std::vector<bool> built, present(fields.size());
+    std::vector<std::string> texts(fields.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        if (row.size() != fields.size())
+            refuse("row " + std::to_string(r + 1) + " has " + std::to_string(row.size()) +
+                   " values for " + std::to_string(fields.size()) + " fields");
+        for (size_t f = 0; f < fields.size(); ++f)
+            present[f] = attributeText(row[f], fields[f], r, texts[f]);
+        if (present != built) {
+            node.remove_attributes();
+            node.append_attribute("RowState").set_value(kInsertedRowState);
+            for (size_t f = 0; f < fields.size(); ++f)
+                if (present[f])
+                    node.append_attribute(fields[f].name.c_str());
+            built = present;
+        }
+        pugi::xml_attribute attribute = node.first_attribute().next_attribute();
+        for (size_t f = 0; f < fields.size(); ++f)
+            if (present[f]) {
+                attribute.set_value(texts[f].data(), texts[f].size());
+                attribute = attribute.next_attribute();
+            }
+        node.print(writer, "", kFormat);
+    }
+}
+
 } // namespace
 
 std::string formatDataPacket(const std::vector<FieldDef>& fields, const std::vector<Row>& rows) {
     checkFieldNames(fields);
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    std::string out;
+    out.reserve(1024 + rows.size() * (16 + fields.size() * 24));
+    StringWriter writer(out);
+    pugi::xml_document head;
+    pugi::xml_node declaration = head.append_child(pugi::node_declaration);
     declaration.append_attribute("version").set_value("1.0");
     declaration.append_attribute("standalone").set_value("yes");
-    pugi::xml_node packet = document.append_child("DATAPACKET");
-    packet.append_attribute("Version").set_value("2.0");
-    appendMetadata(packet, fields);
-    appendRows(packet, fields, rows);
-
-    std::string out;
-    StringWriter writer(out);
-    document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    head.print(writer, "", pugi::format_raw);
+    out += R"(<DATAPACKET Version="2.0">)";
+    pugi::xml_document metadata;
+    appendMetadata(metadata, fields);
+    metadata.print(writer, "", kFormat);
+    out += "<ROWDATA>";
+    printRows(writer, fields, rows);
+    out += "</ROWDATA></DATAPACKET>";
     return out;
 }
 

@@ -1,9 +1,14 @@
 #include "platform/db/database.h"
 
+#include "platform/db/database_error.h"
 #include "platform/db/database_impl.h"
+#include "platform/db/location.h"
+#include "platform/db/server_probe.h"
 #include "platform/db/transaction.h"
+#include "platform/db/wait_bounds.h"
 #include "platform/error.h"
 
+#include <chrono>
 #include <optional>
 
 namespace db {
@@ -14,6 +19,18 @@ namespace {
 constexpr size_t kMostStatements = 256;
 
 constexpr unsigned kDialect = 3;
+
+std::string locationAddendum(const std::string& name) {
+    return "\nDatabase: \"" + name + "\"";
+}
+
+/// The port of a server location that names none: the client's RemoteServicePort.
+int serverPort() {
+    fb::Ref<Firebird::IFirebirdConf> config(fb::master()->getConfigManager()->getFirebirdConf());
+    const unsigned key = config->getKey("RemoteServicePort");
+    const int port = key == ~0u ? 0 : static_cast<int>(config->asInteger(key));
+    return port > 0 ? port : 3050;
+}
 
 } // namespace
 
@@ -82,31 +99,68 @@ bool Database::connected() const {
 void Database::connect() {
     if (connected())
         return;
+    const std::optional<ServerAddress> server = serverOf(impl_->name);
+    const WaitBounds bounds = waitBounds();
+    const auto started = std::chrono::steady_clock::now();
     try {
+        if (server && !serverAnswers(*server, serverPort(), bounds.connect))
+            throw DatabaseError(
+                fb::noAnswerText(bounds.connect.count()) + locationAddendum(impl_->name), false);
         fb::Status status;
         Firebird::IUtil* util = fb::master()->getUtilInterface();
         fb::Ref<Firebird::IXpbBuilder> dpb(
             util->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0));
+        // Every text of the block is UTF-8, as the program's are: a user name with accents
+        // reaches the server as it was typed.
+        dpb->insertTag(&status, isc_dpb_utf8_filename);
         if (!impl_->userName.empty())
             dpb->insertString(&status, isc_dpb_user_name, impl_->userName.c_str());
         if (!impl_->password.empty())
             dpb->insertString(&status, isc_dpb_password, impl_->password.c_str());
         dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+        if (server)
+            dpb->insertInt(&status, isc_dpb_connect_timeout,
+                           static_cast<int>(bounds.connect.count()));
+        else // a file of this machine is never handed to a server (the client's loopback)
+            dpb->insertString(&status, isc_dpb_config, "Providers = Engine12");
         fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
         impl_->attachment = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
             &status, impl_->name.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
     } catch (const Firebird::FbException& error) {
-        // The server's message names only the host; the location is always worth knowing.
         std::string message = fb::messageOf(error);
+        // The client's connect timeout ends in "connection rejected": say what happened.
+        if (server && std::chrono::steady_clock::now() - started >= bounds.connect)
+            message = fb::noAnswerText(bounds.connect.count()) + "\n" + message;
+        // The server's message names only the host; the location is always worth knowing.
         if (message.find(impl_->name) == std::string::npos || impl_->name.empty())
-            message += "\nDatabase: \"" + impl_->name + "\"";
-        throw platform::Error("EIBInterBaseError", message);
+            message += locationAddendum(impl_->name);
+        throw DatabaseError(message, fb::isNetworkError(error.getStatus()));
     }
+    impl_->onServer = server.has_value();
+    impl_->reattach = false;
+}
+
+void Database::dropConnection() {
+    try {
+        disconnect();
+    } catch (const platform::Error&) {
+        // The connection is gone already; what the client says of it changes nothing.
+    }
+    impl_->reattach = true;
+}
+
+void Database::reattachIfDropped() {
+    if (!connected() && impl_->reattach)
+        connect();
 }
 
 void Database::disconnect() {
+    impl_->reattach = false;
     if (!connected())
         return;
+    // A server that stopped answering must not hold the rollback and detach: the watchdog
+    // gives them up as any other operation.
+    const Watchdog::Operation watch = impl_->watch();
     std::optional<Firebird::FbException> firstError;
     for (Transaction* transaction : impl_->transactions) {
         try {
@@ -127,7 +181,7 @@ void Database::disconnect() {
             firstError = error;
     }
     if (firstError)
-        fb::throwError(*firstError, "");
+        throwWatchedError(*firstError, watch);
 }
 
 } // namespace db

@@ -30,12 +30,20 @@ public:
     void setLogin(std::string userName, std::string password);
     const std::string& userName() const;
 
-    /// Opens the database; nothing happens when connected. Throws platform::Error
-    /// ("EIBInterBaseError") with the client's message, which names the location.
+    /// Opens the database; nothing happens when connected. A location without a host is
+    /// opened by the embedded engine only, never handed to a server. A server gets
+    /// waitBounds().connect to answer and attach. Throws DatabaseError ("EIBInterBaseError")
+    /// with the client's message, which names the location, and starts with "Servidor não
+    /// respondeu em N s" when the bound ran out.
     void connect();
+    /// Closes a connection that was lost (errors of the closing are swallowed): the next
+    /// transaction or statement attaches afresh, with the same name and login.
+    void dropConnection();
+    /// Attaches again after dropConnection; nothing otherwise. Errors as connect.
+    void reattachIfDropped();
     /// Rolls back the running transactions, drops the prepared statements and closes the
-    /// connection; nothing happens when not connected. The connection ends closed even when
-    /// the client reports an error, which is then thrown.
+    /// connection; nothing happens when not connected; a dropped connection stays closed. The
+    /// connection ends closed even when the client reports an error, which is then thrown.
     void disconnect();
     bool connected() const;
 

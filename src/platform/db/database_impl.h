@@ -6,6 +6,7 @@
 #include "platform/db/firebird.h"
 #include "platform/db/message.h"
 #include "platform/db/sql_text.h"
+#include "platform/db/watchdog.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,17 @@ struct Database::Impl {
     fb::Ref<Firebird::IAttachment> attachment;
     std::vector<Transaction*> transactions;
     std::unordered_map<std::string, std::unique_ptr<PreparedStatement>> statements;
+    /// The attachment goes to a server: its operations are watched.
+    bool onServer = false;
+    /// The attachment was dropped after its connection was lost: the next operation attaches
+    /// afresh.
+    bool reattach = false;
+    Watchdog watchdog;
+
+    /// Watches one operation on a server's attachment (nothing for the embedded engine).
+    Watchdog::Operation watch() {
+        return Watchdog::Operation(watchdog, onServer ? attachment.get() : nullptr);
+    }
 
     /// The prepared form of `sql` (positional text), preparing it inside `transaction` the
     /// first time. Throws Firebird::FbException.

@@ -26,9 +26,11 @@ public:
 /// The client's own text of an error, lines joined by "\n".
 std::string messageOf(const Firebird::FbException& error);
 
-/// Throws platform::Error ("EIBInterBaseError") with the client's message followed by
-/// `addendum` (which may be empty).
-[[noreturn]] void throwError(const Firebird::FbException& error, std::string_view addendum);
+/// True when the status holds one of the client's network errors: the connection is gone.
+bool isNetworkError(const Firebird::IStatus* status);
+
+/// The first line of the clerk's text for a server that did not answer in `seconds`.
+std::string noAnswerText(long seconds);
 
 /// Owns one reference to a Firebird interface object and releases (or disposes) it at the end.
 template <class T> class Ref {

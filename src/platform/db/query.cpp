@@ -121,6 +121,7 @@ void Query::run(bool readRows) {
     if (!transaction_.active())
         transaction_.start();
 
+    const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
         Firebird::ITransaction* transaction = transaction_.handle_;
@@ -159,7 +160,9 @@ void Query::run(bool readRows) {
         rows_ = std::move(rows);
         eof_ = rows_.empty();
     } catch (const Firebird::FbException& error) {
-        fb::throwError(error, "\nStatement: " + firstLine(sql_));
+        // The statement stays out of the message: the clerk reads it, the engine's words
+        // say what failed.
+        throwWatchedError(error, watch, firstLine(sql_));
     }
 }
 

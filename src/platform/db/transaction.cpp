@@ -29,6 +29,7 @@ Transaction::~Transaction() {
     auto& all = database_.impl_->transactions;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     try {
+        const Watchdog::Operation watch = database_.impl_->watch();
         endForDisconnect();
     } catch (const Firebird::FbException&) {
         // A destructor cannot report; the handle is released and the engine rolls the
@@ -39,34 +40,38 @@ Transaction::~Transaction() {
 void Transaction::start() {
     if (active())
         throw platform::Error("EIBClientError", "Cannot start: the transaction is active");
+    database_.reattachIfDropped();
     if (!database_.connected())
         throw platform::Error("EIBClientError", "Cannot start a transaction: the database \"" +
                                                     database_.databaseName() +
                                                     "\" is not connected");
+    const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
         handle_ =
             database_.impl_->attachment->startTransaction(&status, sizeof kParameters, kParameters);
     } catch (const Firebird::FbException& error) {
-        fb::throwError(error, "");
+        throwWatchedError(error, watch);
     }
 }
 
 void Transaction::commit() {
     if (!active())
         notRunning("commit");
+    const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
         handle_->commit(&status);
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
-        fb::throwError(error, "");
+        throwWatchedError(error, watch);
     }
 }
 
 void Transaction::rollback() {
     if (!active())
         notRunning("roll back");
+    const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
         handle_->rollback(&status);
@@ -74,7 +79,7 @@ void Transaction::rollback() {
     } catch (const Firebird::FbException& error) {
         // The work is lost either way; keep no handle that the engine may have dropped.
         std::exchange(handle_, nullptr)->release();
-        fb::throwError(error, "");
+        throwWatchedError(error, watch);
     }
 }
 

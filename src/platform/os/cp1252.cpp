@@ -1,6 +1,8 @@
 #include "platform/os/cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace os {
 
@@ -96,6 +98,17 @@ std::string utf8ToCp1252(std::string_view utf8) {
 
 bool isValidUtf8(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
+        // Most text is plain ASCII: eight bytes at a time while no byte has its high bit set.
+        std::uint64_t eight = 0;
+        if (pos + 8 <= text.size() &&
+            (std::memcpy(&eight, text.data() + pos, 8), (eight & 0x8080808080808080u) == 0)) {
+            pos += 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         char32_t cp = 0;
         const size_t length = decodeUtf8(text, pos, cp);
         if (length == 0)

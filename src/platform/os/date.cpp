@@ -42,11 +42,20 @@ std::string twoDigits(int value) {
 
 } // namespace
 
+bool dateExists(int year, int month, int day) {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
+}
+
+int daysInMonth(int year, int month) {
+    const std::chrono::year_month_day_last last{
+        std::chrono::year{year},
+        std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+    return static_cast<int>(unsigned(last.day()));
+}
+
 Date Date::fromYmd(int year, int month, int day) {
-    const std::chrono::year_month_day ymd{std::chrono::year{year},
-                                          std::chrono::month{static_cast<unsigned>(month)},
-                                          std::chrono::day{static_cast<unsigned>(day)}};
-    if (year < 1 || year > 9999 || month < 1 || day < 1 || !ymd.ok()) {
+    if (!dateExists(year, month, day)) {
         char text[48];
         std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, year);
         invalidDate(text);

@@ -37,6 +37,12 @@ private:
     int day_ = 1;
 };
 
+/// True when the day exists: year 1..9999, month 1..12, day within the month.
+bool dateExists(int year, int month, int day);
+
+/// The days of a month (28 to 31); `month` 1..12.
+int daysInMonth(int year, int month);
+
 /// Days from `from` to `to`; negative when `to` is the earlier day.
 long daysBetween(Date from, Date to);
 

@@ -96,6 +96,9 @@ std::string readFileBytes(const std::string& path) {
     if (fd.get() < 0)
         fail("EFOpenError", "Cannot open file", path, errno);
     std::string bytes;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);

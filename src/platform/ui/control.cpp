@@ -81,7 +81,13 @@ void Control::storeText(std::string text) {
     if (text == text_)
         return;
     text_ = std::move(text);
+    ++textVersion_;
     notify(Property::Text);
+}
+
+void Control::storeTextPart(std::size_t position, std::size_t count, std::string_view with) {
+    text_.replace(position, count, with);
+    ++textVersion_;
 }
 
 void Control::setEnabled(bool value) {
@@ -210,6 +216,10 @@ bool Control::defaultKeyPress(char32_t) {
 }
 
 bool Control::defaultKeyDown(int) {
+    return false;
+}
+
+bool Control::defaultNavigationKey(int) {
     return false;
 }
 

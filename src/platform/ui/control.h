@@ -3,8 +3,10 @@
 #include "platform/ui/listener_list.h"
 #include "platform/ui/types.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -122,6 +124,10 @@ public:
     /// focused button clicks on Enter); returns true when it used the key, which then goes no
     /// further.
     virtual bool defaultKeyDown(int key);
+    /// The kind's own use of a key that types no character (an arrow) once no key handler
+    /// consumed it (a date picker moves between or steps its sections); returns true when it
+    /// used the key, which then goes no further. Called by Form::key.
+    virtual bool defaultNavigationKey(int key);
 
 protected:
     /// Tells every listener (and the form's listeners) that `property` changed.
@@ -140,6 +146,12 @@ protected:
     void fireChange();
     /// Stores the text without any event (kinds that keep text and another state in step).
     void storeText(std::string text);
+    /// Replaces `count` bytes at `position` of the text in place, without any event: typing
+    /// stays linear in the text's length.
+    void storeTextPart(std::size_t position, std::size_t count, std::string_view with);
+    /// Grows with every change of the text: kinds that keep facts about it know when to
+    /// forget them.
+    std::uint64_t textVersion() const { return textVersion_; }
 
 private:
     friend class Form;
@@ -150,6 +162,7 @@ private:
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
     std::string text_;
+    std::uint64_t textVersion_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
     bool readOnly_ = false;

@@ -40,6 +40,8 @@ struct FileRequest {
     std::string filter{};
     std::string initialFolder{};
     std::string defaultExtension{};
+    /// The file the dialog starts on (its folder and name); empty: none.
+    std::string fileName{};
 };
 
 /// Every dialog of the module goes through one of these: the Qt view shows real dialogs,

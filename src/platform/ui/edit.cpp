@@ -17,8 +17,38 @@ void Edit::setText(std::string text) {
     Control::setText(std::move(text));
 }
 
+void Edit::refreshCache() const {
+    if (cachedVersion_ == textVersion())
+        return;
+    const std::string& characters = text();
+    int count = 0;
+    for (std::size_t at = 0; at < characters.size(); at += characterBytes(characters, at))
+        ++count;
+    cachedVersion_ = textVersion();
+    cachedCount_ = count;
+    cachedChar_ = 0;
+    cachedByte_ = 0;
+}
+
+int Edit::characterCount() const {
+    refreshCache();
+    return cachedCount_;
+}
+
+std::size_t Edit::byteOffset(int index) const {
+    refreshCache();
+    if (index < cachedChar_) {
+        cachedChar_ = 0;
+        cachedByte_ = 0;
+    }
+    const std::string& characters = text();
+    for (; cachedChar_ < index; ++cachedChar_)
+        cachedByte_ += characterBytes(characters, cachedByte_);
+    return cachedByte_;
+}
+
 void Edit::select(int start, int length) {
-    const int size = static_cast<int>(decodeUtf8(text()).size());
+    const int size = characterCount();
     start = std::clamp(start, 0, size);
     length = std::clamp(length, 0, size - start);
     if (start == selStart_ && length == selLength_)
@@ -29,11 +59,12 @@ void Edit::select(int start, int length) {
 }
 
 void Edit::selectAll() {
-    select(0, static_cast<int>(decodeUtf8(text()).size()));
+    select(0, characterCount());
 }
 
 std::string Edit::selectedText() const {
-    return encodeUtf8(decodeUtf8(text()).substr(selStart_, selLength_));
+    const std::size_t start = byteOffset(selStart_);
+    return text().substr(start, byteOffset(selStart_ + selLength_) - start);
 }
 
 bool Edit::defaultKeyPress(char32_t key) {
@@ -44,7 +75,7 @@ bool Edit::defaultKeyPress(char32_t key) {
             --selStart_;
             selLength_ = 1;
         }
-        replaceSelection(U"");
+        replaceSelection("");
         return true;
     }
     if (key < 32)
@@ -53,10 +84,9 @@ bool Edit::defaultKeyPress(char32_t key) {
         return true;
     if (charCase_ == CharCase::Upper && key >= U'a' && key <= U'z')
         key = key - U'a' + U'A';
-    const int size = static_cast<int>(decodeUtf8(text()).size());
-    if (maxLength_ > 0 && size - selLength_ + 1 > maxLength_)
+    if (maxLength_ > 0 && characterCount() - selLength_ + 1 > maxLength_)
         return true;
-    replaceSelection(std::u32string(1, key));
+    replaceSelection(encodeUtf8(std::u32string(1, key)));
     return true;
 }
 
@@ -68,13 +98,24 @@ void Edit::textChanged() {
     fireChange();
 }
 
-void Edit::replaceSelection(const std::u32string& replacement) {
-    std::u32string characters = decodeUtf8(text());
-    characters.replace(selStart_, selLength_, replacement);
-    selStart_ += static_cast<int>(replacement.size());
+void Edit::replaceSelection(std::string_view replacement) {
+    const std::size_t start = byteOffset(selStart_);
+    const std::size_t removed = byteOffset(selStart_ + selLength_) - start;
+    const int typed = static_cast<int>(decodeUtf8(replacement).size());
+    const int count = characterCount() - selLength_ + typed;
+    selStart_ += typed;
     selLength_ = 0;
     notify(Property::Selection);
-    Control::setText(encodeUtf8(characters));
+    if (text().compare(start, removed, replacement) == 0)
+        return; // the same text: no change, as setText would see it
+    storeTextPart(start, removed, replacement);
+    // The caret stands right after what was typed: the next keystroke starts from there.
+    cachedVersion_ = textVersion();
+    cachedCount_ = count;
+    cachedChar_ = selStart_;
+    cachedByte_ = start + replacement.size();
+    notify(Property::Text);
+    textChanged();
 }
 
 void Edit::focusEntering(bool byMouse) {

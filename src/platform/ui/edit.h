@@ -47,8 +47,20 @@ protected:
     void focusEntering(bool byMouse) override;
 
 private:
-    void replaceSelection(const std::u32string& replacement);
+    void replaceSelection(std::string_view replacement);
+    /// The number of characters of the text.
+    int characterCount() const;
+    /// The byte offset of character `index` (0 ≤ index ≤ characterCount()).
+    std::size_t byteOffset(int index) const;
+    /// Brings the facts below up to the current text when it changed.
+    void refreshCache() const;
 
+    // What is known of the text of textVersion() cachedVersion_: its length in characters and
+    // where one character starts (the caret after typing), so a keystroke never rescans it.
+    mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};
+    mutable int cachedCount_ = 0;
+    mutable int cachedChar_ = 0;
+    mutable std::size_t cachedByte_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
     int maxLength_ = 0;

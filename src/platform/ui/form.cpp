@@ -268,7 +268,7 @@ bool Form::pressKey(int virtualKey, char32_t character) {
     }
 
     if (character == 0)
-        return true;
+        return target == nullptr || !target->defaultNavigationKey(key);
     char32_t typed = character;
     if (keyPreview_ || target == nullptr) {
         if (onKeyPress)

@@ -94,12 +94,14 @@ public:
     /// dialog keys come first, before any handler: Tab moves to the next Tab stop and goes no
     /// further; Enter clicks the focused button or else the default button, Esc the cancel
     /// button, and then goes no further. Otherwise onKeyDown runs, the form's first with key
-    /// preview, then the control's; keys that type a character (Backspace, Enter, Esc) then
-    /// go through onKeyPress the same way and the control's default action (an edit deletes
-    /// or inserts). A handler that sets the key to 0 consumes it. Every step goes to the
-    /// control focused when the key was pressed, even if a handler moved the focus. Returns
-    /// true when the key went through: no dialog key action took it and no handler consumed
-    /// it, so a view may let its widget act on it too (move a caret, step a date).
+    /// preview, then the control's; a key that types no character then goes to the control's
+    /// default action for it (a date picker's arrows), and keys that type a character
+    /// (Backspace, Enter, Esc) through onKeyPress the same way and the control's default
+    /// action (an edit deletes or inserts). A handler that sets the key to 0 consumes it. Every
+    /// step goes to the control focused when the key was pressed, even if a handler moved the
+    /// focus. Returns true when the key went through: no dialog key action, handler or default
+    /// action of the control took it, so a view may let its widget act on it too (move a caret,
+    /// step a spin box).
     bool key(int virtualKey);
     /// The clerk types one character: key down with its virtual key, then key press, as key();
     /// returns true when the character went through, as key().

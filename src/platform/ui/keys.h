@@ -10,8 +10,11 @@ inline constexpr int Enter = 13;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int Left = 37;
+inline constexpr int Up = 38;
 inline constexpr int Right = 39;
+inline constexpr int Down = 40;
 inline constexpr int Delete = 46;
+inline constexpr int F4 = 115;
 inline constexpr int F5 = 116;
 inline constexpr int F6 = 117;
 /// The full stop and comma keys of the main block (VK_OEM_PERIOD, VK_OEM_COMMA, VK_OEM_MINUS).

@@ -90,6 +90,7 @@ std::optional<std::string> ScriptedDialogs::input(const InputRequest& request) {
 
 std::optional<std::string> ScriptedDialogs::openFile(const FileRequest& request) {
     shown_.push_back({ShownDialog::Type::OpenFile, request.title, request.title});
+    shown_.back().fileName = request.fileName;
     if (files_.empty())
         fail("the open-file dialog " + quoted(request.title) +
              " arrived without a queued choose-file");

@@ -20,6 +20,8 @@ struct ShownDialog {
     MessageType messageType = MessageType::None;
     MessageButtons buttons = MessageButtons::Ok;
     bool checked = false;
+    /// The file an open-file dialog started on.
+    std::string fileName{};
 };
 
 /// Dialogs that answer from queues and record everything they showed. A box with only OK

@@ -18,35 +18,41 @@ int sequenceLength(unsigned char lead) {
     return 0;
 }
 
+struct Decoded {
+    char32_t code;
+    std::size_t bytes;
+};
+
+/// The character at byte `i` (not at the end); an invalid byte is U+FFFD of one byte.
+Decoded decodeAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = sequenceLength(lead);
+    if (length == 0 || i + length > text.size())
+        return {Replacement, 1};
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return {Replacement, 1};
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, static_cast<std::size_t>(length)};
+}
+
 } // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = sequenceLength(lead);
-        if (length == 0 || i + length > text.size()) {
-            out += Replacement;
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += Replacement;
-            ++i;
-            continue;
-        }
-        out += code;
-        i += length;
+    for (std::size_t i = 0; i < text.size();) {
+        const Decoded decoded = decodeAt(text, i);
+        out += decoded.code;
+        i += decoded.bytes;
     }
     return out;
+}
+
+std::size_t characterBytes(std::string_view text, std::size_t at) {
+    return at < text.size() ? decodeAt(text, at).bytes : 0;
 }
 
 std::string encodeUtf8(std::u32string_view text) {

@@ -1,0 +1,101 @@
+#include "batch/celula_planilha.h"
+
+#include "platform/error.h"
+#include "platform/ui/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace calc {
+namespace {
+
+bool branco(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string_view aparado(std::string_view texto) {
+    while (!texto.empty() && branco(texto.front()))
+        texto.remove_prefix(1);
+    while (!texto.empty() && branco(texto.back()))
+        texto.remove_suffix(1);
+    return texto;
+}
+
+[[noreturn]] void recusar(const std::string& texto, std::string_view tipo,
+                          std::string_view endereco) {
+    throw platform::Error("EConvertError", "'" + texto + "' is not a valid " + std::string(tipo) +
+                                               " value (célula " + std::string(endereco) + ")");
+}
+
+} // namespace
+
+bool CelulaVazia(const workbook::Cell& celula) {
+    switch (celula.kind()) {
+    case workbook::Cell::Kind::Empty:
+        return true;
+    case workbook::Cell::Kind::Number:
+        return celula.number() == 0;
+    case workbook::Cell::Kind::Text:
+        return celula.text().empty();
+    }
+    return true;
+}
+
+std::string textoDaCelula(const workbook::Cell& celula) {
+    if (celula.isText())
+        return celula.text();
+    if (!celula.isNumber())
+        return {};
+    // The shortest digits that read back, never with an exponent.
+    const double numero = celula.number() == 0 ? 0.0 : celula.number();
+    std::array<char, 400> digitos{};
+    const auto [fim, erro] = std::to_chars(digitos.data(), digitos.data() + digitos.size(), numero,
+                                           std::chars_format::fixed);
+    if (erro != std::errc())
+        return std::to_string(numero); // NaN and infinities: no reader gives them
+    std::string texto(digitos.data(), fim);
+    if (const auto ponto = texto.find('.'); ponto != std::string::npos)
+        texto[ponto] = ',';
+    return texto;
+}
+
+std::int32_t codigoDaCelula(const workbook::Cell& celula, std::string_view endereco) {
+    if (celula.isNumber()) {
+        const double numero = celula.number();
+        // No product code has a fraction, so a fraction is refused rather than rounded away.
+        if (numero != std::trunc(numero) || numero < std::numeric_limits<std::int32_t>::min() ||
+            numero > std::numeric_limits<std::int32_t>::max())
+            recusar(textoDaCelula(celula), "integer", endereco);
+        return static_cast<std::int32_t>(numero);
+    }
+    const std::string_view texto = aparado(celula.text());
+    if (texto.empty())
+        return 0;
+    std::int32_t codigo = 0;
+    const bool mais = texto.front() == '+';
+    const char* inicio = texto.data() + (mais ? 1 : 0);
+    const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), codigo);
+    if (erro != std::errc() || fim != texto.data() + texto.size() || (mais && *inicio == '-'))
+        recusar(celula.text(), "integer", endereco);
+    return codigo;
+}
+
+double precoDaCelula(const workbook::Cell& celula, std::string_view endereco) {
+    const std::string texto = textoDaCelula(celula);
+    const auto preco = ui::parseDecimalComma(texto);
+    if (!preco)
+        recusar(texto, "floating point", endereco);
+    return *preco;
+}
+
+std::string aparadoMaiusculo(std::string_view texto) {
+    std::string resultado(aparado(texto));
+    for (char& c : resultado)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return resultado;
+}
+
+} // namespace calc

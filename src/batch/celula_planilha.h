@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/workbook/cell.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// How the import reads the values of spreadsheet cells.
+
+/// The blank-cell rule: empty, an empty text or the number 0 (a text "0" is not blank).
+bool CelulaVazia(const workbook::Cell& celula);
+
+/// The cell's value as text, as the spreadsheet's value converts: a text unchanged, a number in
+/// decimal with the decimal comma and no thousands separators, the shortest that reads back
+/// (1 gives "1", 2,5 gives "2,5", -0 gives "0"); an empty cell gives "".
+std::string textoDaCelula(const workbook::Cell& celula);
+
+/// The product code of a code cell: an empty cell, or a text of blanks only, gives 0; a number
+/// must be whole and a text a whole number (blanks around it allowed), both in the 32-bit range.
+/// Anything else throws platform::Error ("EConvertError", "'12,5' is not a valid integer value
+/// (célula A3)") naming the cell `endereco`.
+std::int32_t codigoDaCelula(const workbook::Cell& celula, std::string_view endereco);
+
+/// A new price: the cell's text read as a decimal number with the decimal comma (blanks around
+/// it allowed, no thousands separators), so the number 12,5 and the text "12,50" both give
+/// 12,5. Any other text throws platform::Error ("EConvertError", "'12.50' is not a valid
+/// floating point value (célula D3)") naming the cell `endereco`.
+double precoDaCelula(const workbook::Cell& celula, std::string_view endereco);
+
+/// The text trimmed of blanks and control characters and upper-cased (letters a to z only, as
+/// the platform's UpperCase does).
+std::string aparadoMaiusculo(std::string_view texto);
+
+} // namespace calc

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace workbook {
+
+// Bounds that keep a hostile file's work and memory small; a real sheet never reaches them.
+inline constexpr int kMaxLines = 1'048'576; // the last line Excel has
+inline constexpr int kMaxColumns = 16'384;  // XFD, the last column Excel has
+// A cell holds at most 32 767 characters in Excel, each at most 4 bytes of UTF-8.
+inline constexpr std::size_t kMaxTextBytes = 32'767 * 4;
+// An entry of a zip package may inflate to this much at most, and to at most this many times
+// its stated size (the zip bombs).
+inline constexpr std::uint64_t kMaxEntryBytes = 512ull << 20;
+inline constexpr std::uint64_t kMaxInflationOverStated = 100;
+
+} // namespace workbook

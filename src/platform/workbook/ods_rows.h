@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/workbook/row_source.h"
+#include "platform/workbook/xml_parser.h"
+#include "platform/workbook/zip_archive.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+namespace workbook {
+
+/// The rows of table `number` (from 1) of an .ods package's content.xml, parsed as they are
+/// reached. Repeated rows and columns stay one block or run (never spread out), covered cells
+/// take their place empty, floats, percentages and currencies give their "office:value",
+/// dates and times their serial numbers, booleans 1/0, other cells their paragraphs' text
+/// (comments left out). Throws platform::Error when the table does not exist.
+class OdsRows : public RowSource, private XmlHandler {
+public:
+    OdsRows(std::shared_ptr<const ZipArchive> zip, int number, std::string where);
+
+    bool next(RowBlock& row) override;
+    void restart() override;
+
+private:
+    enum class Kind { Empty, Number, Date, Time, Boolean, Text };
+
+    void startElement(std::string_view name, const char** attributes) override;
+    void endElement(std::string_view name) override;
+    void characters(std::string_view text) override;
+    void startTable();
+    void startRow(const char** attributes);
+    void startCell(const char** attributes, bool covered);
+    void startInCell(std::string_view name, const char** attributes);
+    void endCell();
+    void appendText(std::string_view text);
+    std::int64_t repeatCount(const char** attributes, std::string_view attribute);
+
+    std::shared_ptr<const ZipArchive> zip_;
+    int number_;
+    std::string where_;
+    std::unique_ptr<ZipEntry> entry_;
+    std::unique_ptr<XmlParser> parser_;
+    std::deque<RowBlock> ready_;
+    bool atEnd_ = false;
+
+    int tablesSeen_ = 0;
+    int openTables_ = 0;
+    bool inTarget_ = false;
+    bool inRow_ = false;
+    bool inCell_ = false;
+    RowBlock row_;
+    std::int64_t nextLine_ = 1;
+    std::int64_t column_ = 1;
+
+    Kind kind_ = Kind::Empty;
+    std::int64_t cellRepeat_ = 1;
+    std::string value_; // the value attribute of a number, date, time or boolean
+    std::string text_;
+    bool hasStringValue_ = false;
+    int paragraphs_ = 0;
+    int paragraphDepth_ = 0;
+    int annotationDepth_ = 0;
+};
+
+} // namespace workbook

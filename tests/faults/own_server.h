@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace calc::test {
+
+/// A Firebird server of the test's own, on a free port of 127.0.0.1, with its own
+/// configuration, lock folder and security database (SYSDBA / masterkey), started by the
+/// constructor and stopped by the destructor. The installation's server is never touched.
+class OwnServer {
+public:
+    /// Throws std::runtime_error when the server cannot be made or does not listen in 20 s.
+    OwnServer();
+    /// Resumes the server if paused, stops it and removes its folder.
+    ~OwnServer();
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    int port() const { return port_; }
+    /// The location of the database file `path` through this server.
+    std::string location(const std::string& path) const;
+    /// SIGSTOP: the server stops answering, its connections stay open.
+    void pause();
+    /// SIGCONT.
+    void resume();
+
+private:
+    std::string root_;
+    int port_ = 0;
+    pid_t pid_ = -1;
+    bool paused_ = false;
+};
+
+/// A port of 127.0.0.1 on which nothing listens right now.
+int freeLoopbackPort();
+
+} // namespace calc::test

@@ -1,0 +1,168 @@
+// A server that stops answering: the connect and the statements give up at their bounds, the
+// clerk gets the error box instead of a frozen screen, and the screen works again once the
+// server is back. Each test starts and stops its own server or socket on 127.0.0.1.
+
+#include "own_server.h"
+#include "platform/db/database.h"
+#include "platform/db/wait_bounds.h"
+#include "platform/error.h"
+#include "platform/os/ini_file.h"
+#include "platform/ui/numeric_edit.h"
+#include "store/database_locations.h"
+#include "store/error_handler.h"
+#include "support/store_sql.h"
+#include "support/tela_aberta.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace calc::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// Short bounds for the test's duration, the defaults again afterwards.
+class BoundsForTest {
+public:
+    explicit BoundsForTest(const db::WaitBounds& bounds) { db::setWaitBounds(bounds); }
+    ~BoundsForTest() { db::setWaitBounds({}); }
+};
+
+/// A socket on 127.0.0.1 that listens and never answers; with `full` its queue is filled, so
+/// that a new connection gets no answer at all (its SYN is dropped).
+class SilentListener {
+public:
+    explicit SilentListener(bool full) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        ::listen(fd_, full ? 0 : 8);
+        for (int i = 0; full && i < 2; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_[i] = filler;
+        }
+        std::this_thread::sleep_for(200ms);
+    }
+    ~SilentListener() {
+        for (int filler : fillers_)
+            if (filler >= 0)
+                ::close(filler);
+        ::close(fd_);
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    int fillers_[2] = {-1, -1};
+};
+
+TEST(LimiteDeConexao, AnAddressThatDoesNotAnswerGivesUpAtTheConnectBound) {
+    const BoundsForTest bounds({.connect = 2s, .statement = 2s, .cancel = 1s});
+    for (const bool full : {true, false}) {
+        const SilentListener listener(full);
+        db::Database database;
+        database.setDatabaseName("127.0.0.1/" + std::to_string(listener.port()) +
+                                 ":/dados/loja.fdb");
+        database.setLogin("SYSDBA", "masterkey");
+        const auto start = Clock::now();
+        try {
+            database.connect();
+            ADD_FAILURE() << "connected to a silent socket";
+        } catch (const platform::Error& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("Servidor não respondeu em 2 s"))
+                << error.what();
+        }
+        // Far below the two minutes the system waits by itself.
+        EXPECT_LT(Clock::now() - start, 15s) << (full ? "no answer" : "accepted, then silent");
+        EXPECT_FALSE(database.connected());
+    }
+}
+
+class ServidorParado : public TelaAberta {
+protected:
+    ServidorParado() : TelaAberta({.direitos = {"PERMISSAO_CALCULO"}}) {
+        executar("LAMBRE",
+                 "Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
+                 "Fabricante, Lambre1, Lambre2, CST_ICMS, CST_PIS, Calc_Auto) Values (1000100, "
+                 "1000100, 'NR', 'SELIM GEL', 'PECAS', 'B', 'VELO', 90, 99, '00', '01', 'NAO')");
+        // From now on every database is reached through the server only.
+        os::IniFile config(home.path() + "dbconfig.ini");
+        for (std::string_view chave : kDbConfigKeys)
+            config.writeString("DB", chave, servidor.location(home.location(chave)));
+        abrir(servidor.location(home.location("LAMBRE")));
+    }
+    ~ServidorParado() override { tela.reset(); }
+
+    void gravar() {
+        for (const auto& [nome, valor] : {std::pair{"VlCalculado1", 100.0},
+                                          {"VlCalculado2", 110.0},
+                                          {"VlCalculado3", 115.0},
+                                          {"VlCalculado4", 120.0},
+                                          {"VlBalcao5", 125.0},
+                                          {"VlBalcao6", 130.0},
+                                          {"eCusto", 80.0},
+                                          {"eLucro", 27.27}})
+            tela->get<ui::NumericEdit>(nome).setValue(valor);
+        evento([&] { tela->control("btGravar").clerkClick(); });
+    }
+
+    /// The rows of `sql` on LAMBRE, read through the server.
+    std::string noServidor(const std::string& sql) {
+        db::Database leitor;
+        leitor.setDatabaseName(servidor.location(home.location("LAMBRE")));
+        leitor.setLogin("SYSDBA", "masterkey");
+        leitor.connect();
+        return rowsOf(leitor, sql);
+    }
+
+    /// Waits until the server has ended the attachments of the connection the watchdog closed.
+    void esperarLimpeza() {
+        for (int i = 0; i < 100; ++i) {
+            if (noServidor("select count(*) from mon$attachments where mon$attachment_id <> "
+                           "current_connection and mon$remote_protocol is not null") == "0")
+                return;
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    BoundsForTest limites{{.connect = 5s, .statement = 2s, .cancel = 1s}};
+    OwnServer servidor;
+};
+
+TEST_F(ServidorParado, ASaveOnAPausedServerShowsTheBoxAtTheBoundAndTheNextSaveWorks) {
+    carregarPelaData(1000100);
+    mensagens();
+    servidor.pause();
+    const auto inicio = Clock::now();
+    gravar();
+    const auto espera = Clock::now() - inicio;
+    servidor.resume();
+    const std::vector<std::string> textos = mensagens();
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_TRUE(textos[0].starts_with("Servidor não respondeu em 2 s")) << textos[0];
+    EXPECT_TRUE(textos[0].ends_with("\r\r" + std::string(kErrorAdvice))) << textos[0];
+    // The statement bound and the cancel bound, not the length of the pause.
+    EXPECT_LT(espera, 20s);
+
+    // Back: the same screen saves, on a fresh attachment.
+    esperarLimpeza();
+    gravar();
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_EQ(noServidor("select lambre2 from produtos where codigo = 1000100"), "110");
+    EXPECT_EQ(noServidor("select count(*) from calculo where codigo = 1000100"), "1");
+}
+
+} // namespace
+} // namespace calc::test

@@ -1,0 +1,102 @@
+// SIGTERM and SIGINT end calc-script and calc-host cleanly once a database is attached (the
+// database client would otherwise keep them running without their connections).
+
+#include "support/temp_home.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace calc::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Starts `command` through the shell in `folder`, its output into `output`; its pid.
+pid_t iniciar(const std::string& folder, const std::string& command, const std::string& output) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string line =
+            "cd '" + folder + "' && exec " + command + " > '" + output + "' 2>&1";
+        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+/// True once the process has loaded the database engine: it has attached a database.
+bool anexou(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libEngine12") != std::string::npos)
+            return true;
+    return false;
+}
+
+/// Sends `signal` once the process has attached; the exit status (-1 when it had to be
+/// killed after 60 s).
+int sinalizar(pid_t pid, int signal) {
+    for (int i = 0; i < 300 && !anexou(pid); ++i)
+        std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(300ms);
+    ::kill(pid, signal);
+    for (int i = 0; i < 600; ++i) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(100ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+std::string conteudo(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(SinalDeParada, CalcScriptStopsAfterTheCommandItIsOnAndExitsNonZero) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        TempHome home;
+        std::ofstream script(home.path() + "longo.calc");
+        script << "open SYSDBA\n";
+        for (int i = 0; i < 200000; ++i)
+            script << "expect-sql LAMBRE \"select 1 from rdb$database\" 1\n";
+        script.close();
+        const std::string saida = home.path() + "saida.txt";
+        const pid_t pid = iniciar(
+            home.path(), std::string(CALC_BINARY_DIR) + "/bin/calc-script --home . " + "longo.calc",
+            saida);
+        EXPECT_EQ(sinalizar(pid, signal), 128 + signal);
+        const std::string texto = conteudo(saida);
+        EXPECT_NE(texto.find(": stopped by signal " + std::to_string(signal)), std::string::npos)
+            << texto.substr(0, 300);
+        EXPECT_NE(texto.find(" passed, 1 failed"), std::string::npos) << texto.substr(0, 300);
+    }
+}
+
+#ifdef CALC_HOST_PROGRAM
+TEST(SinalDeParada, CalcHostClosesTheScreenAsItsCloseBoxWould) {
+    TempHome home;
+    std::filesystem::copy_file(CALC_HOST_PROGRAM, home.path() + "calc-host");
+    std::filesystem::copy_file(CALC_PLUGIN_LIBRARY, home.path() + "libcalculos.so");
+    std::ofstream(home.path() + "senha") << "masterkey\n";
+    const pid_t pid = iniciar(home.path(),
+                              "env QT_QPA_PLATFORM=offscreen ./calc-host --user SYSDBA "
+                              "--password-file senha --open",
+                              home.path() + "saida.txt");
+    EXPECT_EQ(sinalizar(pid, SIGTERM), 128 + SIGTERM) << conteudo(home.path() + "saida.txt");
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "KVLError.log"));
+}
+#endif
+
+} // namespace
+} // namespace calc::test
