@@ -12,8 +12,7 @@ namespace {
 /// Writes TEXT as the whole file (a path relative to the home folder, like expect-file's), so
 /// that a script can hand the screen a list or a workbook of its own.
 void writeFileCommand(Session& session, const Arguments& args) {
-    const std::string path = args[0].starts_with("/") ? args[0] : session.home() + "/" + args[0];
-    os::replaceFile(path, args[1]);
+    os::replaceFile(pathInHome(session, args[0]), args[1]);
 }
 
 const std::array commands{
@@ -21,6 +20,10 @@ const std::array commands{
 };
 
 } // namespace
+
+std::string pathInHome(const Session& session, const std::string& path) {
+    return path.starts_with("/") ? path : session.home() + "/" + path;
+}
 
 std::span<const CommandSpec> fileCommands() {
     return commands;
