@@ -77,6 +77,9 @@ bool putReply(RecordWriter& out, const XlsRequest& request, const void* handle) 
         return false;
     if (request.sheet == 0)
         return out.put(kEnd) && out.put(std::uint32_t{0});
+    // FreeXL numbers sheets in 16 bits, though it may count more of them.
+    if (request.sheet > 65536)
+        return putFailure(out, Failure::Sheet, 0);
     if (const int status =
             freexl_select_active_worksheet(handle, static_cast<unsigned short>(request.sheet - 1));
         status != FREEXL_OK)
