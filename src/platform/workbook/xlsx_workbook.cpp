@@ -114,8 +114,11 @@ public:
             decodeXlsxEscapes(current_, runStart_);
         } else if (local == "rPh")
             --phoneticDepth_;
-        else if (local == "si")
+        else if (local == "si") {
+            if (strings.size() == kMaxSharedStrings)
+                return fail("textos compartilhados demais");
             strings.push_back(std::move(current_));
+        }
     }
     void characters(std::string_view text) override {
         if (!collecting_)
