@@ -7,6 +7,7 @@
 #include "batch/ligar_lote.h"
 #include "batch/remover_promocoes.h"
 #include "platform/ui/popup_menu.h"
+#include "support/linhas_lista.h"
 #include "support/tela_aberta.h"
 
 #include <utility>
@@ -20,18 +21,11 @@ protected:
     ExecucaoLoteTest()
         : TelaAberta({.demo = true, .direitos = {"PERMISSAO_CALCULO"}, .aberta = true}) {}
 
-    /// A list row of LAMBRE with a code and a 30-day price.
     static dataset::Row linha(const TFrmLote& lista, std::int32_t codigo, double novoPreco2) {
-        dataset::Row row(lista.csDados.fields().size());
-        row[lista.csDados.fieldIndex("Codigo")] = codigo;
-        row[lista.csDados.fieldIndex("NovoPreco2")] = novoPreco2;
-        row[lista.csDados.fieldIndex("Empresa")] = std::string("LAMBRE");
-        return row;
+        return test::linhaDaLista(lista, codigo, novoPreco2);
     }
-
     static std::string calculado(const TFrmLote& lista, const dataset::Row& row) {
-        const auto* texto = std::get_if<std::string>(&row[lista.csDados.fieldIndex("Calculado")]);
-        return texto != nullptr ? *texto : "";
+        return test::calculado(lista, row);
     }
 };
 

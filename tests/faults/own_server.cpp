@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <firebird/Interface.h>
 #include <netinet/in.h>
@@ -36,12 +37,18 @@ std::string installationRoot() {
     return Firebird::fb_get_master_interface()->getConfigManager()->getRootDirectory();
 }
 
-/// Runs `command` with the environment of a server rooted at `root`;
-/// returns its pid.
-pid_t spawn(const std::string& root, const std::vector<std::string>& command) {
+/// Runs `command` with the environment of a server rooted at `root`, its output and errors
+/// into the file `output` when one is named; returns its pid.
+pid_t spawn(const std::string& root, const std::vector<std::string>& command,
+            const std::string& output = {}) {
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
+    if (!output.empty()) {
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+    }
     ::setenv("FIREBIRD", root.c_str(), 1);
     ::setenv("FIREBIRD_LOCK", (root + "lock").c_str(), 1);
     ::setenv("FIREBIRD_TMP", (root + "tmp").c_str(), 1);
@@ -100,6 +107,10 @@ OwnServer::OwnServer() {
                           "create user SYSDBA password 'masterkey';\ncommit;\n");
     if (waitFor(spawn(root_, {"/usr/bin/isql-fb", "-q", "-i", root_ + "security.sql"})) != 0)
         throw std::runtime_error("cannot make the server's security database");
+    start();
+}
+
+void OwnServer::start() {
     pid_ = spawn(root_, {"/usr/sbin/firebird", "-p", std::to_string(port_)});
     for (int i = 0; i < 200 && !listening(port_); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -138,6 +149,26 @@ void OwnServer::pause() {
 void OwnServer::resume() {
     ::kill(pid_, SIGCONT);
     paused_ = false;
+}
+
+void OwnServer::kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+void OwnServer::restart() {
+    kill();
+    start();
+}
+
+int OwnServer::runTool(const std::vector<std::string>& command, std::string& output) const {
+    const std::string file = root_ + "tool-output.txt";
+    const int status = waitFor(spawn(root_, command, file));
+    output = os::readFileBytes(file);
+    return status;
 }
 
 } // namespace calc::test

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace calc::test {
 
@@ -24,8 +25,19 @@ public:
     void pause();
     /// SIGCONT.
     void resume();
+    /// SIGKILL, as a crash or a power cut would end it; returns once it has ended. Its
+    /// clients' connections are broken, its files stay as it left them.
+    void kill();
+    /// Starts the server again on the same port, configuration and files (killing it first
+    /// when it runs); throws as the constructor.
+    void restart();
+    /// Runs a Firebird tool (`command` from the program's path) in this server's environment,
+    /// its output and errors into `output`; the tool's exit status.
+    int runTool(const std::vector<std::string>& command, std::string& output) const;
 
 private:
+    void start();
+
     std::string root_;
     int port_ = 0;
     pid_t pid_ = -1;

@@ -2,16 +2,10 @@
 // clerk gets the error box instead of a frozen screen, and the screen works again once the
 // server is back. Each test starts and stops its own server or socket on 127.0.0.1.
 
-#include "own_server.h"
 #include "platform/db/database.h"
-#include "platform/db/wait_bounds.h"
 #include "platform/error.h"
-#include "platform/os/ini_file.h"
-#include "platform/ui/numeric_edit.h"
-#include "store/database_locations.h"
 #include "store/error_handler.h"
-#include "support/store_sql.h"
-#include "support/tela_aberta.h"
+#include "tela_no_servidor.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -25,13 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-/// Short bounds for the test's duration, the defaults again afterwards.
-class BoundsForTest {
-public:
-    explicit BoundsForTest(const db::WaitBounds& bounds) { db::setWaitBounds(bounds); }
-    ~BoundsForTest() { db::setWaitBounds({}); }
-};
 
 /// A socket on 127.0.0.1 that listens and never answers; with `full` its queue is filled, so
 /// that a new connection gets no answer at all (its SYN is dropped).
@@ -90,41 +77,17 @@ TEST(LimiteDeConexao, AnAddressThatDoesNotAnswerGivesUpAtTheConnectBound) {
     }
 }
 
-class ServidorParado : public TelaAberta {
+class ServidorParado : public TelaNoServidor {
 protected:
-    ServidorParado() : TelaAberta({.direitos = {"PERMISSAO_CALCULO"}}) {
+    ServidorParado()
+        : TelaNoServidor({.direitos = {"PERMISSAO_CALCULO"}},
+                         {.connect = 5s, .statement = 2s, .cancel = 1s}) {
         executar("LAMBRE",
                  "Insert Into Produtos (Codigo, Codigo_Referencia, Tabela, Nome, Classe, Filo, "
                  "Fabricante, Lambre1, Lambre2, CST_ICMS, CST_PIS, Calc_Auto) Values (1000100, "
                  "1000100, 'NR', 'SELIM GEL', 'PECAS', 'B', 'VELO', 90, 99, '00', '01', 'NAO')");
         // From now on every database is reached through the server only.
-        os::IniFile config(home.path() + "dbconfig.ini");
-        for (std::string_view chave : kDbConfigKeys)
-            config.writeString("DB", chave, servidor.location(home.location(chave)));
-        abrir(servidor.location(home.location("LAMBRE")));
-    }
-    ~ServidorParado() override { tela.reset(); }
-
-    void gravar() {
-        for (const auto& [nome, valor] : {std::pair{"VlCalculado1", 100.0},
-                                          {"VlCalculado2", 110.0},
-                                          {"VlCalculado3", 115.0},
-                                          {"VlCalculado4", 120.0},
-                                          {"VlBalcao5", 125.0},
-                                          {"VlBalcao6", 130.0},
-                                          {"eCusto", 80.0},
-                                          {"eLucro", 27.27}})
-            tela->get<ui::NumericEdit>(nome).setValue(valor);
-        evento([&] { tela->control("btGravar").clerkClick(); });
-    }
-
-    /// The rows of `sql` on LAMBRE, read through the server.
-    std::string noServidor(const std::string& sql) {
-        db::Database leitor;
-        leitor.setDatabaseName(servidor.location(home.location("LAMBRE")));
-        leitor.setLogin("SYSDBA", "masterkey");
-        leitor.connect();
-        return rowsOf(leitor, sql);
+        abrirNoServidor();
     }
 
     /// Waits until the server has ended the attachments of the connection the watchdog closed.
@@ -136,9 +99,6 @@ protected:
             std::this_thread::sleep_for(100ms);
         }
     }
-
-    BoundsForTest limites{{.connect = 5s, .statement = 2s, .cancel = 1s}};
-    OwnServer servidor;
 };
 
 TEST_F(ServidorParado, ASaveOnAPausedServerShowsTheBoxAtTheBoundAndTheNextSaveWorks) {
