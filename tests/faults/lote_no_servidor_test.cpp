@@ -198,6 +198,7 @@ TEST_F(LoteNoServidor, ARowHeldByAnotherAttachmentFailsAtOnceThroughTheDeadlockP
     EXPECT_EQ(noServidor("Select Lambre2 From Produtos Where Codigo In (1000005, 1000024) Order "
                          "By Codigo"),
               "100;42,9");
+    EXPECT_EQ(noServidor("Select Count(*) From Calculo Where Codigo = 1000024"), "0");
 
     // The other transaction gives the row up: the next run writes it.
     segura.rollback();
