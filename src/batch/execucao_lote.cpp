@@ -173,6 +173,16 @@ void marcar(dataset::ClientDataSet& lista, bool feito) {
     lista.post();
 }
 
+/// The rows after the current one lose the marks of an earlier run (a result list opened
+/// again), which this run never reached.
+void desmarcarSeguintes(dataset::ClientDataSet& lista) {
+    for (lista.next(); !lista.eof(); lista.next()) {
+        lista.edit();
+        lista.clear("Calculado");
+        lista.post();
+    }
+}
+
 } // namespace
 
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
@@ -194,7 +204,9 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
             throw;
         } catch (const std::exception&) {
             marcar(lista, false);
-            return {posicao, std::current_exception()};
+            const std::exception_ptr erro = std::current_exception();
+            desmarcarSeguintes(lista);
+            return {posicao, erro};
         }
     }
     return {};

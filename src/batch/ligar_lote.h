@@ -20,8 +20,9 @@ struct ResultadoLote {
     /// The rows were worked through; false when the list window was closed with "Fechar" or
     /// empty, the confirmation answered No, or the first row was of another store.
     bool executado = false;
-    /// The rows as the run left them (Calculado "SIM" or "NÃO", Lucro, CustoSaida), in the
-    /// fields of camposLinhaLote; empty when nothing ran.
+    /// The rows as the run left them (Calculado "SIM" or "NÃO", empty after the row whose
+    /// error ended the run; Lucro, CustoSaida), in the fields of camposLinhaLote; empty when
+    /// nothing ran.
     std::vector<dataset::Row> linhas;
     /// The position from 1 of the row whose error ended the run, with the error's class and
     /// message; 0 when the run reached its end.
