@@ -35,7 +35,8 @@ struct ResultadoLote {
 /// eLojas; after "Executar" on a list with rows, the confirmation and the store of the first
 /// row, eRodape is unchecked and every row is handled on the main screen (executarLinhas);
 /// then CalcTemp.xml gets the rows with their results and the result window shows them
-/// modally. An error at a row is reported by the application's handler and the run ends there
+/// modally (a CalcTemp.xml that cannot be written is reported, and the window shows them all
+/// the same). An error at a row is reported by the application's handler and the run ends there
 /// as at its end. However it ends, EmLote, GravandoLote and PrecosGravados are cleared and the
 /// focus goes to eCodigo; after a run btGravar is disabled and eRodape checked. Every answer
 /// comes through ui::Dialogs; `aoIniciar` hears each row start.
