@@ -164,9 +164,9 @@ void Database::disconnect() {
     leave(false);
 }
 
-void Database::leave(bool keep) {
+std::optional<Attachment> Database::leave(bool keep) {
     if (!connected())
-        return;
+        return std::nullopt;
     std::optional<Firebird::FbException> firstError;
     {
         // A server that stopped answering must not hold the rollback and detach: the
@@ -189,18 +189,25 @@ void Database::leave(bool keep) {
             }
             if (firstError)
                 throwWatchedError(*firstError, watch);
-            return;
+            return std::nullopt;
         }
     }
-    // Out of the watch: keeping may close another attachment under a watch of its own.
-    impl_->kept.keep(impl_->key(), std::exchange(impl_->current, {}), impl_->watchdog);
+    return std::exchange(impl_->current, {});
 }
 
 void Database::switchTo(std::string name) {
     impl_->reattach = false;
-    leave(impl_->kept.most() > 0);
+    const AttachmentKey leftKey = impl_->key();
+    std::optional<Attachment> left = leave(impl_->kept.most() > 0);
     setDatabaseName(std::move(name));
-    if (std::optional<Attachment> kept = impl_->kept.take(impl_->key(), impl_->watchdog))
+    // Back to the same database: the attachment just left is checked as any kept one.
+    if (left && leftKey == impl_->key())
+        impl_->kept.keep(leftKey, *std::exchange(left, std::nullopt), impl_->watchdog);
+    std::optional<Attachment> kept = impl_->kept.take(impl_->key(), impl_->watchdog);
+    // Kept after the taking, so that the bound never closes the attachment about to be used.
+    if (left)
+        impl_->kept.keep(leftKey, std::move(*left), impl_->watchdog);
+    if (kept)
         impl_->current = std::move(*kept);
     else
         connect();

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace db {
 
 class Transaction;
 class Query;
+struct Attachment;
 
 /// The connection to one Firebird database (the screen's AIBKVL). The location is
 /// "/path/loja.fdb" for a file opened by the embedded engine or "host:/path" for a server.
@@ -75,10 +77,10 @@ private:
     friend class Transaction;
     friend class Query;
 
-    /// Ends the running transactions as a disconnect does, then keeps the attachment for
-    /// `switchTo` (`keep`) or closes it. Nothing when not connected; the first error is
-    /// thrown after the attachment was closed.
-    void leave(bool keep);
+    /// Ends the running transactions as a disconnect does, then hands the attachment over
+    /// (`keep`) or closes it; the connection is closed afterwards. Nothing when not
+    /// connected; the first error is thrown after the attachment was closed.
+    std::optional<Attachment> leave(bool keep);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
