@@ -142,12 +142,20 @@ TEST_P(KeptAttachments, DisconnectClosesEveryKeptAttachment) {
     EXPECT_EQ(database.attachCount(), 4u);
 }
 
-TEST(KeptFileAttachments, AFileMovedAwayFailsTheSwitchAsBeforeAndOpensOnceBack) {
+/// A connection that visited LAMBRE and stands on CIRVA, on embedded files.
+class KeptFileAttachments : public testing::Test {
+protected:
+    KeptFileAttachments() {
+        database.setLogin("SYSDBA", "");
+        database.switchTo(home.location("LAMBRE"));
+        database.switchTo(home.location("CIRVA"));
+    }
+
     calc::test::TempHome home;
     db::Database database;
-    database.setLogin("SYSDBA", "");
-    database.switchTo(home.location("LAMBRE"));
-    database.switchTo(home.location("CIRVA"));
+};
+
+TEST_F(KeptFileAttachments, AFileMovedAwayFailsTheSwitchAsBeforeAndOpensOnceBack) {
     const std::string away = home.path() + "longe.fdb";
     std::filesystem::rename(home.location("LAMBRE"), away);
     const std::string error = errorOf([&] { database.switchTo(home.location("LAMBRE")); });
@@ -160,12 +168,7 @@ TEST(KeptFileAttachments, AFileMovedAwayFailsTheSwitchAsBeforeAndOpensOnceBack) 
     EXPECT_EQ(database.attachCount(), 3u);
 }
 
-TEST(KeptFileAttachments, AnotherLoginAttachesAnew) {
-    calc::test::TempHome home;
-    db::Database database;
-    database.setLogin("SYSDBA", "");
-    database.switchTo(home.location("LAMBRE"));
-    database.switchTo(home.location("CIRVA"));
+TEST_F(KeptFileAttachments, AnotherLoginAttachesAnew) {
     database.setLogin("ANA", "");
     database.switchTo(home.location("LAMBRE"));
     EXPECT_EQ(calc::test::rowsOf(database, "select current_user from rdb$database"), "ANA");
