@@ -1,7 +1,7 @@
 // Switches between databases on kept attachments, on embedded files and through the server:
 // what a switch ends, what it takes again, and when it attaches anew.
 #include "db_fixture.h"
-#include "server_access.h"
+#include "support/server_access.h"
 
 #include <filesystem>
 

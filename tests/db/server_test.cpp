@@ -1,6 +1,6 @@
 #include "db_fixture.h"
 #include "platform/error.h"
-#include "server_access.h"
+#include "support/server_access.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "server_access.h"
+#include "support/server_access.h"
 
 #include "platform/os/text_file.h"
 
