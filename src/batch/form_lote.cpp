@@ -5,6 +5,7 @@
 #include "batch/layout_lote.h"
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
+#include "batch/remover_promocoes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
@@ -64,6 +65,7 @@ TFrmLote::TFrmLote(db::Database& AIBKVL)
     control("btFechar").onClick = [this] { btFecharClick(); };
     control("btCalcular").onClick = [this] { btCalcularClick(); };
     control("Button1").onClick = [this] { Button1Click(*this); };
+    ligarRemocaoPromocoes(*this);
     create();
 }
 

@@ -36,6 +36,9 @@ public:
     /// The store of the list; typed rows take it as Empresa. Empty unless the batch command
     /// sets it.
     std::string LojaLote;
+    /// The store the main screen is connected to (its LojaAtual), which "Tirar Tabela" works
+    /// on; empty unless the batch command sets it.
+    std::string LojaAtual;
     /// The spreadsheet column map, read from config_columns.ini when the window is created.
     ConfiguracaoColunas Configuracao;
 

@@ -60,6 +60,15 @@ std::vector<ui::ControlSpec> layoutLote() {
     specs.push_back({.kind = Kind::Panel, .name = "Panel1", .geometry = {0, 0, kLargura, 41}});
     specs.push_back(botao("Button1", "Panel1", "Importar Excel", 8, 100));
     specs.push_back(botao("btnPromo", "Panel1", "Tirar Tabela", 114, 100));
+    specs.push_back({.kind = Kind::PopupMenu, .name = "PopupMenu1"});
+    for (const auto& [nome, texto] : {std::pair{"ODAS1", "TODAS"},
+                                      {"N500001", "50.000"},
+                                      {"N600001", "60.000"},
+                                      {"N700001", "70.000"},
+                                      {"N801", "80.000"},
+                                      {"N900001", "90.000"}})
+        specs.push_back(
+            {.kind = Kind::MenuItem, .name = nome, .parent = "PopupMenu1", .text = texto});
     specs.push_back(opcaoVermelha("eNaoCalcular", "Não calcular", 240, 110, false));
     specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 360, 180));
     specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 550, 180));

@@ -2,6 +2,14 @@
 
 #include "batch/estado_lote.h"
 #include "batch/form_lote.h"
+#include "batch/linha_lote.h"
+#include "batch/lista_arquivos.h"
+#include "platform/error.h"
+#include "platform/ui/application.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/spin_edit.h"
 #include "screen/form_principal.h"
 
 namespace calc {
@@ -23,6 +31,67 @@ private:
     TFormPrincipal& tela_;
 };
 
+/// The main screen takes no input of the clerk while the rows are worked through: a click
+/// let through by a repaint would act in the middle of a row.
+class TelaOcupada {
+public:
+    explicit TelaOcupada(TFormPrincipal& tela) : tela_(tela) { tela_.setBusy(true); }
+    ~TelaOcupada() { tela_.setBusy(false); }
+    TelaOcupada(const TelaOcupada&) = delete;
+    TelaOcupada& operator=(const TelaOcupada&) = delete;
+
+private:
+    TFormPrincipal& tela_;
+};
+
+bool marcada(const TFrmLote& lista, const char* caixa) {
+    return lista.get<ui::CheckBox>(caixa).checked();
+}
+
+OpcoesLote opcoesDaLista(const TFrmLote& lista) {
+    return {.ListaComPrecos = estadoLote().ListaComPrecos,
+            .SemCalculo = marcada(lista, "eNaoCalcular"),
+            .GuardarAnterior = marcada(lista, "eSalvarPrecos"),
+            .LucroNegativo = marcada(lista, "eLucroNegativo")};
+}
+
+bool confirmado(std::size_t linhas, bool semCalculo) {
+    const std::string n = std::to_string(linhas);
+    const std::string texto = semCalculo
+                                  ? "Deseja apena atualizar os preços de todos os " + n + " itens?"
+                                  : "Deseja calcular todos os " + n + " itens?";
+    return ui::messageBox({.text = texto,
+                           .caption = "Confirmação",
+                           .type = ui::MessageType::Information,
+                           .buttons = ui::MessageButtons::YesNo,
+                           .defaultAnswer = ui::Answer::No}) == ui::Answer::Yes;
+}
+
+/// The list window that shows the run's outcome: it starts nothing, whatever is done in it,
+/// and writes CalcTemp.xml again when it closes.
+void mostrarResultado(TFormPrincipal& tela) {
+    TFrmLote resultado(tela.AIBKVL);
+    resultado.LojaAtual = tela.LojaAtual;
+    const bool comAumento = resultado.get<ui::SpinEdit>("eValor").value() != 0;
+    resultado.get<ui::Grid>("DBGrid1").setColumnVisible("Perc", comAumento);
+    abrirLista(caminhoCalcTemp(), resultado.csDados);
+    resultado.control("btCalcular").setEnabled(false);
+    resultado.showModal();
+}
+
+void registrarErro(ResultadoLote& resultado, const FimDasLinhas& fim) {
+    resultado.linhaDoErro = fim.linhaDoErro;
+    try {
+        std::rethrow_exception(fim.erro);
+    } catch (const std::exception& erro) {
+        resultado.classeDoErro = platform::errorClassName(erro);
+        resultado.mensagemDoErro = erro.what();
+    }
+    // Reported as any error the clerk's events raise; the run then ends as at its last row,
+    // so that the clerk sees which rows were written.
+    ui::Application::instance().dispatch([&fim] { std::rethrow_exception(fim.erro); });
+}
+
 } // namespace
 
 std::string lojaDoLote(std::string_view loja) {
@@ -33,17 +102,60 @@ std::string lojaDoLote(std::string_view loja) {
     return std::string(loja);
 }
 
-void Button5Click(TFormPrincipal& tela) {
+ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar) {
+    ResultadoLote resultado;
     tela.EmLote = true;
     tela.PrecosGravados = false;
     const FimDoLote fim(tela);
+    dataset::ClientDataSet trabalho(camposLinhaLote());
     TFrmLote lista(tela.AIBKVL);
     lista.LojaLote = lojaDoLote(tela.control("eLojas").text());
+    lista.LojaAtual = tela.LojaAtual;
     lista.control("btCalcular").setEnabled(false);
     estadoLote().ListaComPrecos = false;
     lista.showModal();
-    // Without a run of the rows the command ends as it does for a list closed by "Fechar".
-    tela.control("eCodigo").setFocus();
+    trabalho.replaceRows(lista.csDados.rows());
+    const OpcoesLote opcoes = opcoesDaLista(lista);
+
+    ui::Control& codigo = tela.control("eCodigo");
+    if (trabalho.isEmpty() || !estadoLote().ExecutarPedido ||
+        !confirmado(trabalho.rows().size(), opcoes.SemCalculo)) {
+        codigo.setFocus();
+        return resultado;
+    }
+    trabalho.first();
+    if (trabalho.asString("Empresa") != lista.LojaLote) {
+        ui::showMessage("Cálculo não realizado.");
+        codigo.setFocus();
+        return resultado;
+    }
+    auto& rodape = tela.get<ui::CheckBox>("eRodape");
+    rodape.setChecked(false);
+    tela.GravandoLote = true;
+
+    resultado.executado = true;
+    const FimDasLinhas linhas = [&] {
+        const TelaOcupada ocupada(tela);
+        return executarLinhas(tela, trabalho, lista.LojaLote, opcoes, aoIniciar);
+    }();
+    resultado.linhas = trabalho.rows();
+    tela.control("Label8").setCaption("");
+    tela.EmLote = false;
+    criarPastaListas();
+    gravarLista(caminhoCalcTemp(), trabalho);
+    if (linhas.erro)
+        registrarErro(resultado, linhas);
+    mostrarResultado(tela);
+    tela.control("btGravar").setEnabled(false);
+    tela.PrecosGravados = false;
+    tela.GravandoLote = false;
+    rodape.setChecked(true);
+    codigo.setFocus();
+    return resultado;
+}
+
+void Button5Click(TFormPrincipal& tela) {
+    CalcularLote(tela);
 }
 
 void ligarLote(TFormPrincipal& tela) {

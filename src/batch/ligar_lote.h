@@ -1,7 +1,11 @@
 #pragma once
 
+#include "batch/execucao_lote.h"
+#include "platform/dataset/field.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calc {
 
@@ -11,10 +15,32 @@ class TFormPrincipal;
 /// FERUNDAG becomes FERUNDA; any other text stays as it is.
 std::string lojaDoLote(std::string_view loja);
 
-/// "Automático": EmLote is set and a new list window opens modally for the store of eLojas,
-/// with "Executar" disabled and ListaComPrecos cleared. Once it has closed the command ends:
-/// EmLote, GravandoLote and PrecosGravados are cleared (also when an error ends it) and the
-/// focus goes to eCodigo.
+/// What a batch command came to, for callers that run it without a clerk.
+struct ResultadoLote {
+    /// The rows were worked through; false when the list window was closed with "Fechar" or
+    /// empty, the confirmation answered No, or the first row was of another store.
+    bool executado = false;
+    /// The rows as the run left them (Calculado "SIM" or "NÃO", Lucro, CustoSaida), in the
+    /// fields of camposLinhaLote; empty when nothing ran.
+    std::vector<dataset::Row> linhas;
+    /// The position from 1 of the row whose error ended the run, with the error's class and
+    /// message; 0 when the run reached its end.
+    int linhaDoErro = 0;
+    std::string classeDoErro;
+    std::string mensagemDoErro;
+};
+
+/// "Automático": the whole batch command. The list window opens modally for the store of
+/// eLojas; after "Executar" on a list with rows, the confirmation and the store of the first
+/// row, eRodape is unchecked and every row is handled on the main screen (executarLinhas);
+/// then CalcTemp.xml gets the rows with their results and the result window shows them
+/// modally. An error at a row is reported by the application's handler and the run ends there
+/// as at its end. However it ends, EmLote, GravandoLote and PrecosGravados are cleared and the
+/// focus goes to eCodigo; after a run btGravar is disabled and eRodape checked. Every answer
+/// comes through ui::Dialogs; `aoIniciar` hears each row start.
+ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar = {});
+
+/// The button's click: CalcularLote.
 void Button5Click(TFormPrincipal& tela);
 
 /// Binds Button5 of the main screen to Button5Click.

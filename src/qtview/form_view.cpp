@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "qtview/control_view.h"
+#include "qtview/input_blocker.h"
 #include "qtview/modal_dialog.h"
 #include "qtview/qt_text.h"
 #include "qtview/view_factory.h"
@@ -29,8 +30,9 @@ FormView::FormView(ui::Form& form, Sizing sizing, QWidget* parent)
     installEventFilter(this);
     for (ui::Control* control : form_.children())
         buildViews(*control, nullptr);
-    for (const ui::Property property : {ui::Property::Caption, ui::Property::Color,
-                                        ui::Property::Geometry, ui::Property::Visible})
+    for (const ui::Property property :
+         {ui::Property::Caption, ui::Property::Color, ui::Property::Geometry, ui::Property::Visible,
+          ui::Property::Busy})
         applyFormProperty(property);
     subscription_ = form_.subscribe([this](ui::Form&, ui::Control* control, ui::Property property) {
         formChanged(control, property);
@@ -106,6 +108,17 @@ void FormView::applyFormProperty(ui::Property property) {
         break;
     case ui::Property::Focus:
         syncFocus();
+        break;
+    case ui::Property::Busy:
+        // The whole window, so that neither the form nor what lies around it (the host's
+        // window) can act in the middle of the operation; the cursor tells the clerk why.
+        if (form_.busy()) {
+            blocker_ = std::make_unique<InputBlocker>(*window());
+            setCursor(Qt::BusyCursor);
+        } else {
+            blocker_.reset();
+            unsetCursor();
+        }
         break;
     default:
         break;

@@ -18,6 +18,7 @@ class Form;
 namespace qtview {
 
 class ControlView;
+class InputBlocker;
 
 /// Draws a form of the model with Qt Widgets, one widget per control at its geometry, and
 /// mirrors every change of the model live. The clerk's focus changes, keys, clicks and edits
@@ -74,6 +75,8 @@ private:
     std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
     std::map<const QObject*, ControlView*> viewsByWidget_;
     bool syncingFocus_ = false;
+    /// Present while the form is busy: the clerk's input to its window is dropped.
+    std::unique_ptr<InputBlocker> blocker_;
 };
 
 } // namespace qtview

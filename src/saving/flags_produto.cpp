@@ -129,13 +129,15 @@ void eAutomaticoClick(TFormPrincipal& tela) {
     tela.control("Panel1").setVisible(false);
 }
 
-void GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::string, 5>& flags,
+bool GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::string, 5>& flags,
                      std::string_view abc) {
     const bool algumFlag =
         std::any_of(flags.begin(), flags.end(), [](const std::string& f) { return !f.empty(); });
-    const bool comAbc = abc != "-";
+    // Every typed row and every list file without the field has an empty class: writing it
+    // would wipe the class of each such product.
+    const bool comAbc = !abc.empty() && abc != "-";
     if (codigo < 1'000'000 || codigo > 9'999'999 || (!algumFlag && !comAbc))
-        return;
+        return false;
 
     std::string colunas = "Update or Insert into n_promocao (produto \n";
     std::string valores = ") Values (:produto\n";
@@ -159,6 +161,7 @@ void GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::str
     if (comAbc)
         q.setText("flag_abc", abc);
     executarIsolada(tela.Tra_Geral, q);
+    return true;
 }
 
 } // namespace calc

@@ -37,10 +37,10 @@ void GravarSite(TFormPrincipal& tela);
 void eAutomaticoClick(TFormPrincipal& tela);
 
 /// The flags of one list row for the batch run: writes only the flags given (non-empty texts)
-/// and the ABC class unless it is "-" (an empty text writes an empty class), keeping the other
+/// and the ABC class unless it is empty or "-" (both keep the stored class), keeping the other
 /// columns. Nothing is written for a code outside 1 000 000 to 9 999 999 or when nothing is
-/// given. One statement on Tra_Geral, committed at once.
-void GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::string, 5>& flags,
+/// given; true when the row was written. One statement on Tra_Geral, committed at once.
+bool GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::string, 5>& flags,
                      std::string_view abc);
 
 } // namespace calc

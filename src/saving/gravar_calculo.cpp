@@ -148,11 +148,11 @@ bool recusar(TFormPrincipal& tela, int codigo) {
 
 } // namespace
 
-void GravarCalculo(TFormPrincipal& tela) {
+bool GravarCalculo(TFormPrincipal& tela) {
     Planilha& p = tela.motor().planilha();
     const int codigo = p.codigoProduto();
     if (recusar(tela, codigo))
-        return;
+        return false;
 
     ui::WaitCursor ampulheta;
     // The profit of the prices being saved, as the record stores it: the eLucro cell may still
@@ -162,7 +162,7 @@ void GravarCalculo(TFormPrincipal& tela) {
         ui::showMessage("Usuário não tem permissão para gravar cálculo com lucro negativo.");
         ui::Application::instance().resetCursor();
         p.VlCalculado2.setFocus();
-        return;
+        return false;
     }
 
     std::string loja = p.loja();
@@ -187,7 +187,7 @@ void GravarCalculo(TFormPrincipal& tela) {
         const std::string& pis = tela.Produto.CstPis;
         if (tela.Produto.CstIcms == "60" && (pis == "04" || pis == "01")) {
             passarForaEstado(tela);
-            return;
+            return true;
         }
     }
 
@@ -196,6 +196,7 @@ void GravarCalculo(TFormPrincipal& tela) {
     tela.MostrarStatus("Final de Gravação");
     tela.control("Panel1").setVisible(false);
     p.eCodigo.setFocus();
+    return true;
 }
 
 void btGravarClick(TFormPrincipal& tela) {

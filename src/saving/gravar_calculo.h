@@ -10,8 +10,9 @@ class TFormPrincipal;
 /// promotional copies with their derived prices, the 70 000 Tabela row, the clearing of the
 /// 90 000 and NULO rows (KTV-1 keeps its 90 000 rows) and, at FERUNDAG, the out-of-state pass.
 /// A disabled btGravar makes it a silent no-op. Each statement commits on its own; a failing
-/// one ends the save with its error, the rows committed before it staying written.
-void GravarCalculo(TFormPrincipal& tela);
+/// one ends the save with its error, the rows committed before it staying written. True when
+/// the product was written, false when a refusal (or the disabled button) stopped it.
+bool GravarCalculo(TFormPrincipal& tela);
 
 /// The button "Gravar (F5)": an interactive save (GravandoLote cleared), then GravarCalculo.
 void btGravarClick(TFormPrincipal& tela);

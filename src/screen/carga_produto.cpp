@@ -102,6 +102,7 @@ void eCodigoEnter(TFormPrincipal& tela) {
     tela.LimparEntradas();
     tela.control("Label1").setCaption("");
     tela.EntradasAlteradas = false;
+    tela.ProdutoCarregado = false;
 }
 
 void eCodigoKeyPress(TFormPrincipal& tela, char32_t& key) {
@@ -125,6 +126,7 @@ void eCodigoExit(TFormPrincipal& tela) {
 }
 
 void eDataEnter(TFormPrincipal& tela) {
+    tela.ProdutoCarregado = false;
     MotorCalculo& motor = tela.motor();
     if (motor.planilha().codigoProduto() <= 0) {
         tela.control("eCodigo").setFocus();
@@ -148,6 +150,7 @@ void eDataEnter(TFormPrincipal& tela) {
         tela.control("eCodigo").setFocus();
         return;
     }
+    tela.ProdutoCarregado = true;
     // After the product query, so that the hints describe the product being loaded.
     if (!tela.EmLote)
         mostrarDicasIcms(tela.control("eLojas").text(), tela.Produto);

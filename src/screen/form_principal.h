@@ -48,6 +48,9 @@ public:
     bool AceitaCliquePromocao = false;
     /// An input of the loaded product has been left since it was loaded; F5 saves only then.
     bool EntradasAlteradas = false;
+    /// The last load found its product: false from the entry of eCodigo and the start of a
+    /// load, true once the product query found it.
+    bool ProdutoCarregado = false;
     /// A batch run is in progress.
     bool EmLote = false;
     /// The batch run is saving a product.

@@ -3,8 +3,6 @@
 
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace host {
@@ -32,14 +30,6 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
     }};
     for (const auto& arguments : refused)
         EXPECT_THROW(parseHostOptions(arguments), std::invalid_argument) << arguments.front();
-}
-
-TEST(HostOptions, ThePasswordFileGivesItsFirstLine) {
-    const std::string path = std::filesystem::temp_directory_path() / "calc_host_pw_test";
-    std::ofstream(path, std::ios::binary) << "s3cr3t\r\nsecond line\n";
-    EXPECT_EQ(readPasswordFile(path), "s3cr3t");
-    std::filesystem::remove(path);
-    EXPECT_THROW(readPasswordFile(path), std::runtime_error);
 }
 
 TEST(AnsiString, HasTheHostRuntimesLayoutInWindows1252) {

@@ -1,7 +1,10 @@
 // The real main screen drawn by the view inside a host window, on the demo catalogue: the
 // clerk types a code, walks the sheet with Tab and clicks a promotional box; the screen's
-// changes show in the widgets; a picture of the loaded screen goes to the build folder.
+// changes show in the widgets; a picture of the loaded screen goes to the build folder. A batch
+// run shows each row's progress and product while the clerk's clicks and keys are kept away.
 
+#include "batch/estado_lote.h"
+#include "batch/form_lote.h"
 #include "platform/os/program_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
@@ -16,9 +19,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -37,14 +42,28 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shown.push_back(box->text().toStdString());
-                box->escapeButton() != nullptr ? box->escapeButton()->click() : box->reject();
+                if (QAbstractButton* chosen = yesTo(*box))
+                    chosen->click();
+                else
+                    box->escapeButton() != nullptr ? box->escapeButton()->click() : box->reject();
             }
         });
         timer_.start();
     }
     std::vector<std::string> shown;
+    /// The boxes whose text starts with this get Yes.
+    QString yesToTextsStartingWith;
 
 private:
+    QAbstractButton* yesTo(QMessageBox& box) const {
+        if (yesToTextsStartingWith.isEmpty() || !box.text().startsWith(yesToTextsStartingWith))
+            return nullptr;
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::YesRole)
+                return button;
+        return nullptr;
+    }
+
     QTimer timer_;
 };
 
@@ -200,6 +219,101 @@ TEST_F(MainScreen, TheFlagsDialogIsARealModalDialogAndClosingItCancels) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(onlyHints());
+}
+
+/// A click and a key that the clerk's window system holds until the program lets pending
+/// messages run, as happens when a status text is painted.
+void postStrayInput(QWidget* target) {
+    const QPointF centre = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(centre);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(target, new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+}
+
+TEST_F(MainScreen, ABatchRunShowsEachRowAndTakesNoInputOfTheClerk) {
+    // The list window is a real modal dialog: its rows are put into the model and the clerk
+    // presses "Executar"; the confirmation is answered Yes; the result window is read and closed.
+    messages.yesToTextsStartingWith = "Deseja calcular";
+    int dialogs = 0;
+    const ui::Form* listWindow = nullptr;
+    std::vector<std::string> results;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* inside = modal != nullptr ? modal->findChild<FormView*>() : nullptr;
+        if (inside == nullptr || inside->objectName() != "TFrmLote")
+            return;
+        auto& list = dynamic_cast<calc::TFrmLote&>(inside->form());
+        // The list window may still be closing at the next tick.
+        if (&list == listWindow)
+            return;
+        if (++dialogs == 1) {
+            listWindow = &list;
+            std::vector<dataset::Row> rows;
+            for (const std::int32_t code : {1000005, 1000006, 1000024}) {
+                dataset::Row row(list.csDados.fields().size());
+                row[list.csDados.fieldIndex("Codigo")] = code;
+                row[list.csDados.fieldIndex("NovoPreco2")] = 100.0;
+                row[list.csDados.fieldIndex("Empresa")] = std::string("LAMBRE");
+                rows.push_back(std::move(row));
+            }
+            list.csDados.replaceRows(std::move(rows));
+            // As a typed code leaves the window: a list with prices, "Executar" enabled.
+            calc::estadoLote().ListaComPrecos = true;
+            list.control("btCalcular").setEnabled(true);
+            QTest::mouseClick(inside->widgetOf("btCalcular"), Qt::LeftButton);
+            return;
+        }
+        if (!results.empty())
+            return;
+        for (int row = 0; row < list.csDados.rowCount(); ++row)
+            results.push_back(list.csDados.cellText(row, "Calculado"));
+        QTest::mouseClick(inside->widgetOf("btFechar"), Qt::LeftButton);
+    });
+    driver.start();
+
+    // Each progress text as the widget shows it, with the product the screen shows then and
+    // whether the window is busy; at the second row the clerk clicks "Exibir calculado".
+    std::vector<QString> progress;
+    std::vector<QString> products;
+    bool busyCursor = true;
+    const int listening =
+        screen->subscribe([&](ui::Form&, ui::Control* control, ui::Property property) {
+            if (control == nullptr || control->name() != "Label8" || property != ui::Property::Text)
+                return;
+            progress.push_back(shown("Label8"));
+            products.push_back(shown("eCodigo"));
+            if (!control->caption().empty())
+                busyCursor = busyCursor && view->cursor().shape() == Qt::BusyCursor;
+            if (control->caption().ends_with("2/3"))
+                postStrayInput(widget("chCalculado"));
+        });
+    const QString before = shown("eCodigo");
+    QTest::mouseClick(widget("Button5"), Qt::LeftButton);
+    screen->unsubscribe(listening);
+    driver.stop();
+
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(results, (std::vector<std::string>{"SIM", "SIM", "SIM"}));
+    EXPECT_EQ(progress, (std::vector<QString>{"Calculando o código 1000005 registro 1/3",
+                                              "Calculando o código 1000006 registro 2/3",
+                                              "Calculando o código 1000024 registro 3/3", ""}));
+    // When a row's progress shows, the screen still shows the product before it.
+    EXPECT_EQ(products, (std::vector<QString>{before, "1000005", "1000006", "1000024"}));
+    EXPECT_TRUE(busyCursor);
+    // The stray click reached nothing: "Exibir calculado" stays checked, in the model and on the
+    // screen, and the window takes input again.
+    EXPECT_TRUE(screen->get<ui::CheckBox>("chCalculado").checked());
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(widget("chCalculado"))->isChecked());
+    EXPECT_FALSE(screen->busy());
+    EXPECT_NE(view->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Deseja calcular todos os 3 itens?"}));
+    QTest::mouseClick(widget("chCalculado"), Qt::LeftButton);
+    EXPECT_FALSE(screen->get<ui::CheckBox>("chCalculado").checked());
 }
 
 TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {

@@ -96,18 +96,20 @@ TEST_F(Flags, BatchFlagsWriteOnlyWhatIsGiven) {
     };
     const std::string consulta = "Select Produto, Flag1, Flag2, Flag3, Flag4, Flag5, Flag_Abc "
                                  "From N_Promocao Order By Produto";
-    // Nothing given, or a code outside the product ranges: no write.
-    GravarFlagsLote(*tela, 1000001, flags("", ""), "-");
-    GravarFlagsLote(*tela, 999999, flags("7", ""), "A");
-    GravarFlagsLote(*tela, 10000000, flags("7", ""), "A");
+    // Nothing given (an empty class is nothing, as "-" is), or a code outside the product
+    // ranges: no write.
+    EXPECT_FALSE(GravarFlagsLote(*tela, 1000001, flags("", ""), "-"));
+    EXPECT_FALSE(GravarFlagsLote(*tela, 1000001, flags("", ""), ""));
+    EXPECT_FALSE(GravarFlagsLote(*tela, 999999, flags("7", ""), "A"));
+    EXPECT_FALSE(GravarFlagsLote(*tela, 10000000, flags("7", ""), "A"));
     EXPECT_EQ(linhas(consulta), "1000001|1|2|3|4|5|B");
     // Only flag 3: the other columns keep their values.
-    GravarFlagsLote(*tela, 1000001, flags("12", ""), "-");
+    EXPECT_TRUE(GravarFlagsLote(*tela, 1000001, flags("12", ""), "-"));
     EXPECT_EQ(linhas(consulta), "1000001|1|2|12|4|5|B");
-    // Flag 5 and an empty class; a new product gets only what is given.
-    GravarFlagsLote(*tela, 1000001, flags("", "9"), "");
-    GravarFlagsLote(*tela, 5000001, flags("", ""), "C");
-    EXPECT_EQ(linhas(consulta), "1000001|1|2|12|4|9|;5000001|null|null|null|null|null|C");
+    // Flag 5 with an empty class keeps the class; a new product gets only what is given.
+    EXPECT_TRUE(GravarFlagsLote(*tela, 1000001, flags("", "9"), ""));
+    EXPECT_TRUE(GravarFlagsLote(*tela, 5000001, flags("", ""), "C"));
+    EXPECT_EQ(linhas(consulta), "1000001|1|2|12|4|9|B;5000001|null|null|null|null|null|C");
 }
 
 TEST_F(Flags, AFailedPromotionWriteKeepsOnlyTheNumericValueRemembered) {

@@ -16,8 +16,9 @@ int wholeNumberArgument(std::string_view text, std::string_view what) {
 }
 
 const CommandSpec* findCommand(std::string_view name) {
-    for (const auto group : std::array{inputCommands(), expectCommands(), dialogCommands(),
-                                       sqlCommands(), screenCommands(), printCommands()})
+    for (const auto group :
+         std::array{inputCommands(), expectCommands(), dialogCommands(), sqlCommands(),
+                    screenCommands(), printCommands(), fileCommands()})
         for (const CommandSpec& command : group)
             if (command.name == name)
                 return &command;

@@ -26,6 +26,9 @@ struct CommandSpec {
 /// `text` as a whole number; throws ui::ScriptError naming `what` when it is not one.
 int wholeNumberArgument(std::string_view text, std::string_view what);
 
+/// A path as the file commands take it: absolute, or relative to the home folder.
+std::string pathInHome(const Session& session, const std::string& path);
+
 /// The command of that name; null when there is none.
 const CommandSpec* findCommand(std::string_view name);
 
@@ -36,5 +39,6 @@ std::span<const CommandSpec> dialogCommands();
 std::span<const CommandSpec> sqlCommands();
 std::span<const CommandSpec> screenCommands();
 std::span<const CommandSpec> printCommands();
+std::span<const CommandSpec> fileCommands();
 
 } // namespace script

@@ -10,8 +10,6 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/script_error.h"
 
-#include <fstream>
-
 namespace script {
 namespace {
 
@@ -109,11 +107,6 @@ void expectColumnCommand(Session& session, const Arguments& args) {
                   quote(actual));
 }
 
-/// A path as the file commands take it: absolute, or relative to the home folder.
-std::string pathInHome(const Session& session, const std::string& path) {
-    return path.starts_with("/") ? path : session.home() + "/" + path;
-}
-
 void expectFileCommand(Session& session, const Arguments& args) {
     const std::string path = pathInHome(session, args[0]);
     if (!os::fileExists(path)) {
@@ -130,16 +123,6 @@ void expectFileCommand(Session& session, const Arguments& args) {
                   std::to_string(content.size()) + " bytes without it");
 }
 
-/// Writes TEXT (UTF-8, as the script gives it) to PATH, replacing the file: a workbook in
-/// .csv form, a configuration, anything a screen reads.
-void writeFileCommand(Session& session, const Arguments& args) {
-    const std::string path = pathInHome(session, args[0]);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << args[1];
-    if (!file.flush())
-        throw ui::ScriptError("cannot write " + path);
-}
-
 constexpr CommandSpec commands[] = {
     {"expect", 2, 2, expectCommand, "expect NAME[.PROPERTY] VALUE"},
     {"expect-focus", 1, 1, expectFocusCommand, "expect-focus NAME"},
@@ -147,7 +130,6 @@ constexpr CommandSpec commands[] = {
     {"expect-column", 4, 4, expectColumnCommand,
      "expect-column GRID FIELD visible|readonly|title VALUE"},
     {"expect-file", 1, 2, expectFileCommand, "expect-file PATH [TEXT]"},
-    {"write-file", 2, 2, writeFileCommand, "write-file PATH TEXT"},
 };
 
 } // namespace

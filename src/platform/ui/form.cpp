@@ -51,6 +51,13 @@ void Form::setKeyPreview(bool keyPreview) {
     notify(nullptr, Property::KeyPreview);
 }
 
+void Form::setBusy(bool busy) {
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    notify(nullptr, Property::Busy);
+}
+
 void Form::setColor(int color) {
     if (color == color_)
         return;

@@ -34,6 +34,10 @@ public:
     /// control.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool keyPreview);
+    /// While a long operation of the form's own runs (a batch run), the views take no input
+    /// of the clerk for the form's window, so nothing can act in the middle of it.
+    bool busy() const { return busy_; }
+    void setBusy(bool busy);
     int color() const { return color_; }
     void setColor(int color);
     const Rect& geometry() const { return geometry_; }
@@ -153,6 +157,7 @@ private:
     std::string name_;
     std::string caption_;
     bool keyPreview_ = false;
+    bool busy_ = false;
     int color_ = colors::ButtonFace;
     Rect geometry_;
     std::vector<std::unique_ptr<Control>> owned_;

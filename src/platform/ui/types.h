@@ -53,6 +53,7 @@ enum class Property {
     Caption,
     Focus,
     KeyPreview,
+    Busy,
 };
 
 /// Position and size in pixels, relative to the parent's client area.

@@ -1,0 +1,203 @@
+#include "batch/execucao_lote.h"
+
+#include "batch/operacoes_lote.h"
+#include "platform/dataset/client_dataset.h"
+#include "platform/ui/application.h"
+#include "platform/ui/numeric_edit.h"
+#include "platform/ui/script_error.h"
+#include "pricing/motor_calculo.h"
+#include "pricing/planilha.h"
+#include "saving/conversao.h"
+#include "saving/flags_produto.h"
+#include "saving/gravar_calculo.h"
+#include "saving/preco_anterior.h"
+#include "saving/precos_diretos.h"
+#include "saving/promocoes_tabela.h"
+#include "screen/form_principal.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+namespace {
+
+/// The price fields after the 30-day price, in the order the run enters them, with the level
+/// of the row's new price that overrides each.
+struct NivelDigitado {
+    std::string_view campo;
+    int nivel;
+};
+constexpr std::array<NivelDigitado, 4> kNiveisSeguintes{
+    {{"VlCalculado3", 3}, {"VlCalculado4", 4}, {"VlBalcao5", 5}, {"VlBalcao6", 6}}};
+
+std::string nomeNivel(const char* prefixo, int nivel) {
+    return prefixo + std::to_string(nivel);
+}
+
+double novoPreco(const dataset::ClientDataSet& lista, int nivel) {
+    return lista.asFloat(nomeNivel("NovoPreco", nivel));
+}
+
+/// The quantity fields of the promotional table of `codigo`; none for other codes.
+std::vector<std::string_view> camposQuantidade(int codigo) {
+    switch (codigo / 1'000'000) {
+    case 5:
+        return {"eQde501", "eQde502", "eQde503"};
+    case 6:
+        return {"eQde60"};
+    case 7:
+        return {"eQde701", "eQde702", "eQde703", "eQde704"};
+    case 8:
+        return {"eQde80"};
+    default:
+        return {};
+    }
+}
+
+/// One row of the loop, in edit mode on the list's current row.
+class Linha {
+public:
+    Linha(TFormPrincipal& tela, dataset::ClientDataSet& lista, const OpcoesLote& opcoes,
+          int posicao, int total)
+        : tela_(tela), lista_(lista), opcoes_(opcoes), posicao_(posicao), total_(total),
+          codigo_(lista.asInteger("Codigo")), codigoReferencia_(lista.asInteger("CodRef")),
+          calcula_(lista.asInteger("RegraPrecoCalculo") == 0) {}
+
+    /// Applies the row; true when something of it was written.
+    bool aplicar() {
+        bool feito = gravarFlags();
+        if (lista_.asString("Tabela") == "N")
+            RetirarDaTabela(tela_, codigo_);
+        const std::string quantidade = lista_.asString("Quantidade");
+        if (opcoes_.SemCalculo && !quantidade.empty())
+            DefinirQuantidades(tela_, codigo_, inteiroDoTexto(quantidade));
+        if (!opcoes_.ListaComPrecos)
+            return feito;
+        return opcoes_.SemCalculo ? gravarPrecosDiretos() : calcular(quantidade);
+    }
+
+private:
+    bool gravarFlags() {
+        std::array<std::string, 5> flags;
+        for (int i = 0; i < 5; ++i)
+            flags[i] = lista_.asString(nomeNivel("Flag", i + 1));
+        return GravarFlagsLote(tela_, codigo_, flags, lista_.asString("ABC"));
+    }
+
+    void mostrarProgresso(const std::string& inicio) {
+        tela_.control("Label8").setCaption(inicio + lista_.asString("Codigo") + " registro " +
+                                           std::to_string(posicao_) + "/" + std::to_string(total_));
+        ui::Application::instance().processEvents();
+    }
+
+    bool calcular(const std::string& quantidade) {
+        Planilha& p = tela_.motor().planilha();
+        mostrarProgresso("Calculando o código ");
+        const double novo2 = novoPreco(lista_, 2);
+        const double v = novo2 > 0 ? novo2 : lista_.asFloat("Preco2");
+
+        // The field events load and recalculate the product, as the clerk's moves would.
+        p.eCodigo.setText(lista_.asString("Codigo"));
+        for (const char* campo : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
+            tela_.control(campo).setFocus();
+        // Saving a code no product has would write a calculation record for nothing.
+        if (!tela_.ProdutoCarregado)
+            return false;
+        if (!quantidade.empty())
+            for (std::string_view campo : camposQuantidade(codigo_))
+                tela_.control(campo).setText(quantidade);
+
+        p.VlCalculado2.setFocus();
+        p.VlCalculado2.setValue(v);
+        p.VlCalculado1.setFocus();
+        if (!calcula_ && novoPreco(lista_, 1) > 0)
+            p.VlCalculado1.setValue(novoPreco(lista_, 1));
+        for (const NivelDigitado& nivel : kNiveisSeguintes) {
+            auto& campo = tela_.get<ui::NumericEdit>(nivel.campo);
+            campo.setFocus();
+            if (!calcula_ && novoPreco(lista_, nivel.nivel) > 0)
+                campo.setValue(novoPreco(lista_, nivel.nivel));
+        }
+        lista_.setFloat("Lucro", p.eLucro.value());
+        lista_.setFloat("CustoSaida", p.eCusto.value());
+        if (lista_.asString("Tabela") == "S")
+            IndicarPromocao(tela_, codigo_, codigoReferencia_);
+
+        if (!((opcoes_.LucroNegativo || p.eLucro.value() > 0) && v > 0))
+            return false;
+        if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_)
+            SalvarPrecoAnterior(tela_, codigo_);
+        tela_.control("btGravar").setEnabled(true);
+        return GravarCalculo(tela_);
+    }
+
+    bool gravarPrecosDiretos() {
+        tela_.PrecosGravados = false;
+        if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_)
+            SalvarPrecoAnterior(tela_, codigo_);
+        mostrarProgresso("Definindo preços para o código ");
+        if (calcula_) {
+            const double novo2 = novoPreco(lista_, 2);
+            if (novo2 > 0)
+                tela_.PrecosGravados = DefinirPrecosPor30Dias(tela_, codigo_, novo2);
+        } else {
+            std::array<double, 6> precos{};
+            for (int nivel = 1; nivel <= 6; ++nivel) {
+                const double novo = novoPreco(lista_, nivel);
+                precos[nivel - 1] = novo > 0 ? novo : lista_.asFloat(nomeNivel("Preco", nivel));
+            }
+            const bool completos =
+                std::all_of(precos.begin(), precos.end(), [](double preco) { return preco > 0; });
+            if (completos)
+                tela_.PrecosGravados = DefinirSeisPrecos(tela_, codigo_, precos);
+        }
+        if (tela_.PrecosGravados && lista_.asString("Tabela") == "S")
+            IndicarPromocao(tela_, codigo_, codigoReferencia_);
+        return tela_.PrecosGravados;
+    }
+
+    TFormPrincipal& tela_;
+    dataset::ClientDataSet& lista_;
+    const OpcoesLote& opcoes_;
+    const int posicao_;
+    const int total_;
+    const int codigo_;
+    const int codigoReferencia_;
+    const bool calcula_;
+};
+
+void marcar(dataset::ClientDataSet& lista, bool feito) {
+    lista.setString("Calculado", feito ? "SIM" : "NÃO");
+    lista.post();
+}
+
+} // namespace
+
+FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
+                            const std::string& loja, const OpcoesLote& opcoes,
+                            const AoIniciarLinha& aoIniciar) {
+    const int total = lista.recordCount();
+    int posicao = 0;
+    for (lista.first(); !lista.eof(); lista.next()) {
+        ++posicao;
+        if (aoIniciar)
+            aoIniciar(posicao, total);
+        lista.edit();
+        try {
+            // A row of another store (a list file edited by hand) would be priced in this
+            // store's database.
+            const bool daLoja = lista.asString("Empresa") == loja;
+            marcar(lista, daLoja && Linha(tela, lista, opcoes, posicao, total).aplicar());
+        } catch (const ui::ScriptError&) {
+            throw;
+        } catch (const std::exception&) {
+            marcar(lista, false);
+            return {posicao, std::current_exception()};
+        }
+    }
+    return {};
+}
+
+} // namespace calc

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace dataset {
+class ClientDataSet;
+}
+
+namespace calc {
+
+class TFormPrincipal;
+
+/// The options of a batch run, read from the list window once it has closed.
+struct OpcoesLote {
+    /// The list carries prices: rows are priced (calculated or written directly).
+    bool ListaComPrecos = false;
+    /// "Não calcular": prices are written directly and quantities too.
+    bool SemCalculo = false;
+    /// "Guardar Preço Anterior": the prices of a normal product are kept before they change.
+    bool GuardarAnterior = false;
+    /// "Permitir Lucro Negavito": a calculated row is saved whatever its profit.
+    bool LucroNegativo = false;
+};
+
+/// Called as each row starts, with its position from 1 and the number of rows.
+using AoIniciarLinha = std::function<void(int posicao, int total)>;
+
+/// How the row loop ended: the position (from 1) of the row whose error ended it and that
+/// error; 0 and null when it reached its end.
+struct FimDasLinhas {
+    int linhaDoErro = 0;
+    std::exception_ptr erro;
+};
+
+/// Works through every row of `lista` in order, as the options say, driving the main screen
+/// for calculated rows, and marks each row's Calculado "SIM" exactly when something of it was
+/// written (flags, prices or the calculation): a row of a store other than `loja`, a product
+/// the load did not find, a save stopped by a refusal or a direct write that reached no
+/// product is "NÃO". Rows of the options' kind also get Lucro and CustoSaida from the screen.
+/// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
+/// and ends the loop, the rows before it keeping their results.
+FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
+                            const std::string& loja, const OpcoesLote& opcoes,
+                            const AoIniciarLinha& aoIniciar);
+
+} // namespace calc

@@ -1,0 +1,127 @@
+// The batch command as a caller without a clerk sees it: what CalcularLote returns (the rows
+// with their results, the row and error that ended a run), the rows it announces, and the
+// position of the "Tirar Tabela" menu.
+
+#include "batch/estado_lote.h"
+#include "batch/form_lote.h"
+#include "batch/ligar_lote.h"
+#include "batch/remover_promocoes.h"
+#include "platform/ui/popup_menu.h"
+#include "support/tela_aberta.h"
+
+#include <utility>
+#include <vector>
+
+namespace calc {
+namespace {
+
+class ExecucaoLoteTest : public test::TelaAberta {
+protected:
+    ExecucaoLoteTest()
+        : TelaAberta({.demo = true, .direitos = {"PERMISSAO_CALCULO"}, .aberta = true}) {}
+
+    /// A list row of LAMBRE with a code and a 30-day price.
+    static dataset::Row linha(const TFrmLote& lista, std::int32_t codigo, double novoPreco2) {
+        dataset::Row row(lista.csDados.fields().size());
+        row[lista.csDados.fieldIndex("Codigo")] = codigo;
+        row[lista.csDados.fieldIndex("NovoPreco2")] = novoPreco2;
+        row[lista.csDados.fieldIndex("Empresa")] = std::string("LAMBRE");
+        return row;
+    }
+
+    static std::string calculado(const TFrmLote& lista, const dataset::Row& row) {
+        const auto* texto = std::get_if<std::string>(&row[lista.csDados.fieldIndex("Calculado")]);
+        return texto != nullptr ? *texto : "";
+    }
+};
+
+TEST_F(ExecucaoLoteTest, TheResultHoldsTheRowsAndTheErrorThatEndedTheRun) {
+    executar("LAMBRE", "Create Exception recusa_teste 'recusa de teste'");
+    executar("LAMBRE", "Create Trigger recusa_calculo For Calculo Before Insert Or Update As "
+                       "Begin If (New.Codigo = 1000017) Then Exception recusa_teste; End");
+    std::vector<std::string> marcas;
+    bool executarDoResultado = true;
+    int janelas = 0;
+    dialogs.setModalDriver([&](ui::Form& form) {
+        auto& lista = dynamic_cast<TFrmLote&>(form);
+        if (++janelas == 1) {
+            lista.csDados.replaceRows({linha(lista, 1000005, 100), linha(lista, 1000088, 10),
+                                       linha(lista, 1000017, 30), linha(lista, 1000006, 30)});
+            estadoLote().ListaComPrecos = true;
+            lista.btCalcularClick();
+            return;
+        }
+        for (const dataset::Row& row : lista.csDados.rows())
+            marcas.push_back(calculado(lista, row));
+        executarDoResultado = lista.control("btCalcular").enabled();
+        lista.btFecharClick();
+    });
+    dialogs.queueAnswer(ui::Answer::Yes);
+    std::vector<std::pair<int, int>> anunciadas;
+    ResultadoLote resultado;
+    evento([&] {
+        resultado = CalcularLote(
+            *tela, [&](int posicao, int total) { anunciadas.emplace_back(posicao, total); });
+    });
+
+    EXPECT_TRUE(resultado.executado);
+    EXPECT_EQ(resultado.linhaDoErro, 3);
+    EXPECT_EQ(resultado.classeDoErro, "EIBInterBaseError");
+    EXPECT_NE(resultado.mensagemDoErro.find("recusa de teste"), std::string::npos);
+    TFrmLote campos(tela->AIBKVL);
+    ASSERT_EQ(resultado.linhas.size(), 4u);
+    std::vector<std::string> devolvidas;
+    for (const dataset::Row& row : resultado.linhas)
+        devolvidas.push_back(calculado(campos, row));
+    const std::vector<std::string> esperadas{"SIM", "NÃO", "NÃO", ""};
+    EXPECT_EQ(devolvidas, esperadas);
+    // The result window showed the same rows, with "Executar" disabled.
+    EXPECT_EQ(marcas, esperadas);
+    EXPECT_FALSE(executarDoResultado);
+    // The rows after the failing one were never started.
+    EXPECT_EQ(anunciadas, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}}));
+    EXPECT_FALSE(tela->EmLote);
+    EXPECT_FALSE(tela->GravandoLote);
+    const std::vector<std::string> caixas = mensagens();
+    ASSERT_EQ(caixas.size(), 3u);
+    EXPECT_EQ(caixas[0], "Deseja calcular todos os 4 itens?");
+    EXPECT_EQ(caixas[1], "Código não encontrado");
+    EXPECT_NE(caixas[2].find("recusa de teste"), std::string::npos);
+}
+
+TEST_F(ExecucaoLoteTest, NothingRunsWhenTheListIsClosedOrTheAnswerIsNo) {
+    for (const bool executarPedido : {false, true}) {
+        dialogs.setModalDriver([&](ui::Form& form) {
+            auto& lista = dynamic_cast<TFrmLote&>(form);
+            lista.csDados.replaceRows({linha(lista, 1000005, 100)});
+            estadoLote().ListaComPrecos = true;
+            if (executarPedido)
+                lista.btCalcularClick();
+            else
+                lista.btFecharClick();
+        });
+        if (executarPedido)
+            dialogs.queueAnswer(ui::Answer::No);
+        ResultadoLote resultado;
+        resultado.executado = true;
+        evento([&] { resultado = CalcularLote(*tela); });
+        EXPECT_FALSE(resultado.executado);
+        EXPECT_TRUE(resultado.linhas.empty());
+        EXPECT_EQ(resultado.linhaDoErro, 0);
+        EXPECT_FALSE(tela->EmLote);
+    }
+    EXPECT_EQ(linhas("Select Vlr_30dd From Calculo Where Codigo = 1000005"), "66,9");
+}
+
+TEST_F(ExecucaoLoteTest, TirarTabelaOpensItsMenuBelowTheButton) {
+    TFrmLote lista(tela->AIBKVL);
+    const auto& menu = lista.get<ui::PopupMenu>("PopupMenu1");
+    lista.control("btnPromo").clerkClick();
+    // The button lies at (114, 8), 25 high, on the top strip at (0, 0).
+    EXPECT_EQ(menu.popupCount(), 1);
+    EXPECT_EQ(menu.popupX(), 114);
+    EXPECT_EQ(menu.popupY(), 33);
+}
+
+} // namespace
+} // namespace calc
