@@ -100,6 +100,7 @@ void DateView::applyOwn(ui::Property property) {
         applySelection();
         break;
     case ui::Property::Selection:
+    case ui::Property::Focus:
         applySelection();
         break;
     default:

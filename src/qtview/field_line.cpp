@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 namespace qtview {
@@ -19,8 +20,16 @@ void FieldLine::focusOutEvent(QFocusEvent* event) {
         onFocusChanged();
 }
 
+bool takesTheKeys(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QWidget* focus = window->focusWidget();
+    // A spin box's line edit hands its focus to the box.
+    const bool focused = focus != nullptr && (focus == &widget || focus == widget.focusProxy());
+    return focused && (window->isActiveWindow() || QApplication::activeWindow() == nullptr);
+}
+
 void showSelection(QLineEdit& line, const ui::Control& control, int start, int length) {
-    if (!line.hasFocus() || !control.focused()) {
+    if (!takesTheKeys(line) || !control.focused()) {
         if (line.hasSelectedText())
             line.deselect();
         return;

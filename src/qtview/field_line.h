@@ -24,9 +24,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
+/// True when the keys typed now reach `widget`: it is the focus widget of its window, and that
+/// window is the active one or no window is (a bare X server, without a window manager to
+/// activate windows, still delivers the keys to the window).
+bool takesTheKeys(const QWidget& widget);
+
 /// Shows the selection of `control` as a Windows edit does: `start` and `length` (characters)
-/// while the control has the focus, in the model and on the screen alike, and none at all
-/// otherwise (the edit keeps it, but hides it).
+/// while the control has the focus, in the model and on the screen alike (takesTheKeys), and
+/// none at all otherwise (the edit keeps it, but hides it).
 void showSelection(QLineEdit& line, const ui::Control& control, int start, int length);
 
 } // namespace qtview

@@ -68,6 +68,7 @@ void TextView::applyOwn(ui::Property property) {
         applySelection();
         break;
     case ui::Property::Selection:
+    case ui::Property::Focus:
         applySelection();
         break;
     case ui::Property::ReadOnly:
@@ -91,7 +92,7 @@ void TextView::applySelection() {
 
 void TextView::selectionMovedByClerk() {
     // An unfocused field hides its selection, but the edit keeps it.
-    if (applying() || !line_->hasFocus() || !edit_.focused())
+    if (applying() || !takesTheKeys(*line_) || !edit_.focused())
         return;
     const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
     edit_.select(start, line_->selectionLength());

@@ -237,6 +237,22 @@ TEST_F(ControlKinds, OnlyTheFocusedEditShowsItsSelectionWhicheverWayTheFocusCame
     EXPECT_EQ(form().get<ui::Edit>("eCodigo").selectedText(), "12");
 }
 
+TEST_F(ControlKinds, WhereNoWindowIsActiveTheKeysStillGoThroughTheModel) {
+    // A bare X server activates no window, but hands the keys to the one under the pointer.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    form().focus(form().control("eNF"));
+    form().focus(form().control("eCodigo"));
+    EXPECT_EQ(widgetAs<QLineEdit>("eCodigo")->selectedText(), "0");
+    EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
+    // The code takes digits only: the letter is refused, the 5 replaces the selected 0.
+    QTest::keyClicks(widget("eCodigo"), "a5");
+    EXPECT_EQ(form().control("eCodigo").text(), "5");
+    EXPECT_EQ(widgetAs<QLineEdit>("eCodigo")->text(), "5");
+    view->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+}
+
 TEST_F(ControlKinds, ADisabledFieldShowsTheButtonFaceUnlessTheModelColouredIt) {
     const QColor white(255, 255, 255);
     const QColor face(240, 240, 240);

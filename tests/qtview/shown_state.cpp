@@ -4,6 +4,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace qtview::test {
@@ -32,7 +33,8 @@ std::string selectionText(int start, int length) {
 
 std::vector<std::string> selectionsNotAsTheModel(const FormView& view) {
     std::vector<std::string> wrong;
-    const bool active = view.window()->isActiveWindow();
+    // Where no window is active (no window manager), the keys still reach the form's window.
+    const bool active = view.window()->isActiveWindow() || QApplication::activeWindow() == nullptr;
     for (const ui::Control* control : view.form().controls()) {
         int start = 0;
         int length = 0;
