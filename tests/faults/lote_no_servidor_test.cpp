@@ -103,6 +103,11 @@ protected:
 };
 
 TEST_F(LoteNoServidor, AServerKilledMidRunEndsTheRunAtItsRowAndTheSameScreenWorksAfterARestart) {
+    // A store visited before the fault: its attachment is kept, and dies with the server.
+    escolherLoja("KTV-1");
+    escolherLoja("LAMBRE");
+    ASSERT_GE(tela->AIBKVL.keptAttachments(), 1u);
+    EXPECT_TRUE(mensagens().empty());
     const std::vector<Item> itens{
         {1000005, 100}, {1000006, 30}, {1000024, 45}, {1000017, 30}, {1000002, 6000}};
     const Corrida corrida = rodar(itens, [&](int posicao, int) {
@@ -161,6 +166,11 @@ TEST_F(LoteNoServidor, AServerKilledMidRunEndsTheRunAtItsRowAndTheSameScreenWork
     EXPECT_EQ(noServidor("Select Lambre2 From Produtos Where Codigo In (1000017, 1000002) "
                          "Order By Codigo"),
               "6000;30");
+    // The store visited before: its dead attachment is not taken again.
+    escolherLoja("KTV-1");
+    carregarPelaData(1000024);
+    EXPECT_TRUE(tela->ProdutoCarregado);
+    EXPECT_TRUE(mensagens().empty());
 }
 
 TEST_F(LoteNoServidor, ARowHeldByAnotherAttachmentFailsAtOnceThroughTheDeadlockPath) {

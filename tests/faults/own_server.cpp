@@ -122,8 +122,10 @@ OwnServer::~OwnServer() {
     if (pid_ > 0) {
         ::kill(pid_, SIGCONT);
         ::kill(pid_, SIGTERM);
+        // Its shutdown at times waits on a background thread of the engine for ten seconds
+        // or more; its files go with the folder anyway, so a short wait, then SIGKILL.
         bool ended = false;
-        for (int i = 0; i < 100 && !ended; ++i) {
+        for (int i = 0; i < 30 && !ended; ++i) {
             ended = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
             if (!ended)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -13,7 +13,8 @@ class OwnServer {
 public:
     /// Throws std::runtime_error when the server cannot be made or does not listen in 20 s.
     OwnServer();
-    /// Resumes the server if paused, stops it and removes its folder.
+    /// Resumes the server if paused, stops it (SIGTERM, SIGKILL when it has not ended in 3 s)
+    /// and removes its folder.
     ~OwnServer();
     OwnServer(const OwnServer&) = delete;
     OwnServer& operator=(const OwnServer&) = delete;
