@@ -1,6 +1,5 @@
 #include "host_options.h"
 
-#include <fstream>
 #include <stdexcept>
 
 namespace host {
@@ -42,17 +41,6 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments) {
     if (!options.grab.empty() && !options.open)
         refuse("--grab needs --open");
     return options;
-}
-
-std::string readPasswordFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot read the password file " + path);
-    std::string password;
-    std::getline(file, password);
-    if (!password.empty() && password.back() == '\r')
-        password.pop_back();
-    return password;
 }
 
 } // namespace host

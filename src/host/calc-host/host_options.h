@@ -27,8 +27,4 @@ struct HostOptions {
 /// show in the process list), --password-file without --user, or --grab without --open.
 HostOptions parseHostOptions(const std::vector<std::string>& arguments);
 
-/// The first line of the file, without its line end; throws std::runtime_error naming the
-/// file when it cannot be read.
-std::string readPasswordFile(const std::string& path);
-
 } // namespace host
