@@ -285,8 +285,11 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
         report.prices.assign(report.rows.size(), std::nullopt);
         return report;
     }
-    if (!resultado.executado)
+    if (!resultado.executado) {
+        if (report.rows.empty() && !driver.failed())
+            report.general.push_back("the list has no rows");
         return report;
+    }
     report.rows = resultado.linhas;
     report.messages.resize(report.rows.size());
     report.errorRow = resultado.linhaDoErro;

@@ -105,7 +105,16 @@ std::string reason(calc::DesfechoLinhaPlanilha why) {
     return "added";
 }
 
-void printGeneral(std::ostream& out, const BatchReport& report) {
+/// The workbook lines that added nothing, with their reasons, and the messages of no row.
+void printUnrowed(std::ostream& out, const BatchReport& report) {
+    if (!report.skipped.empty()) {
+        out << "workbook lines that added nothing:\n";
+        Table lines{{"line", "code", "store", "why"}};
+        for (const SkippedLine& line : report.skipped)
+            lines.push_back({std::to_string(line.line), std::to_string(line.code), line.store,
+                             reason(line.why)});
+        printTable(out, lines);
+    }
     for (const auto& message : report.general)
         out << "message: " << oneLine(message) << "\n";
 }
@@ -136,7 +145,7 @@ void printRun(std::ostream& out, const BatchReport& report) {
     }
     if (!report.rows.empty())
         printTable(out, table);
-    printGeneral(out, report);
+    printUnrowed(out, report);
     const int notReached = static_cast<int>(report.rows.size()) - written - notWritten;
     out << written << " rows written, " << notWritten << " not written";
     if (notReached > 0)
@@ -165,15 +174,7 @@ void printDryRun(std::ostream& out, const BatchReport& report) {
     }
     if (!report.rows.empty())
         printTable(out, table);
-    if (!report.skipped.empty()) {
-        out << "workbook lines that added nothing:\n";
-        Table lines{{"line", "code", "store", "why"}};
-        for (const SkippedLine& line : report.skipped)
-            lines.push_back({std::to_string(line.line), std::to_string(line.code), line.store,
-                             reason(line.why)});
-        printTable(out, lines);
-    }
-    printGeneral(out, report);
+    printUnrowed(out, report);
     out << "nothing was written to any database\n";
 }
 
