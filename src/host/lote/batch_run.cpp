@@ -288,6 +288,8 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     if (!resultado.executado) {
         if (report.rows.empty() && !driver.failed())
             report.general.push_back("the list has no rows");
+        report.rows.clear(); // none of them ran
+        report.messages.clear();
         return report;
     }
     report.rows = resultado.linhas;
