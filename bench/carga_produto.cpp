@@ -2,15 +2,12 @@
 // size, beside the same statements run bare through the db layer, and the plans the engine
 // chooses for them. Run by hand on an optimised build (CMAKE_BUILD_TYPE=RelWithDebInfo):
 // bin/bench_carga_produto [benchmark options]. The load should cost at most 1,5 times its
-// statements run bare; the footer also pays two reconnections and the grid's accumulation.
-//
-// The large database (100 000 products with their copies, a year of one million order lines,
-// 200 000 goods receipts) is generated once into bench-cache/ of the build folder. The
-// measured product has a copy in every table and about 500 order lines in the year.
+// statements run bare; the footer also pays two store switches and the grid's accumulation
+// (bench_trocas_servidor measures the switches on the server path).
+// The large database is generated once (support/loja_grande.h).
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/db/script.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
@@ -39,13 +36,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using bench::Coletor;
-using bench::ConsultasBare;
-using bench::lojaGrande;
-
-/// The measured product: one of the hundred best sellers.
-constexpr int kProdutoMedido = 1000000;
+using calc::bench::Coletor;
+using calc::bench::ConsultasBare;
+using calc::bench::imprimirRazao;
+using calc::bench::kProdutoMedido;
+using calc::bench::lojaGrande;
 
 /// The text of a statement with every named parameter as "?", for isql-fb.
 std::string comMarcadores(std::string_view sql) {
@@ -97,7 +92,7 @@ void imprimirPlanos() {
 
 /// The main screen on the large database as the clerk uses it at LAMBRE, beside a bare
 /// attachment of its own to the same file. The bare attachment stays open throughout, as the
-/// store's server keeps a database open for its other users, so the screen's reconnections
+/// store's server keeps a database open for its other users, so the screen's attaches
 /// find the engine's cache warm.
 struct Ambiente {
     Ambiente() {
@@ -119,19 +114,13 @@ struct Ambiente {
     void evento(const std::function<void()>& acao) { ui::Application::instance().dispatch(acao); }
 
     /// Stops the benchmark when the screen reported an error instead of working.
-    bool falhou(benchmark::State& state) {
-        for (const ui::ShownDialog& dialogo : dialogos.shown())
-            if (dialogo.text.find("Administrador do Sistema") != std::string::npos) {
-                state.SkipWithError(dialogo.text.c_str());
-                return true;
-            }
-        return false;
-    }
+    bool falhou(benchmark::State& state) { return calc::bench::telaFalhou(dialogos, state); }
 
     ui::ScriptedDialogs dialogos;
     db::Database banco;
     std::unique_ptr<calc::TFormPrincipal> tela;
 };
+
 void registrar(Ambiente& a) {
     using benchmark::kMillisecond;
     benchmark::RegisterBenchmark("carga/tela", [&a](benchmark::State& state) {
@@ -167,9 +156,7 @@ void registrar(Ambiente& a) {
         for (auto _ : state) {
             // The footer leaves the working database for the store's and comes back.
             for (int troca = 0; troca < 2; ++troca) {
-                outro.disconnect();
-                outro.setDatabaseName(lojaGrande());
-                outro.connect();
+                outro.switchTo(lojaGrande());
             }
             consultas.rodape(kProdutoMedido);
         }
@@ -180,16 +167,15 @@ void registrar(Ambiente& a) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench::prepararLojaGrande();
+    calc::bench::prepararLojaGrande();
     imprimirPlanos();
     Ambiente ambiente;
     registrar(ambiente);
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
-    bench::imprimirRazao(coletor, "carga/tela", "carga/consultas", " (limite 1,50)");
-    bench::imprimirRazao(coletor, "rodape/tela", "rodape/consultas", "");
-    bench::imprimirRazao(coletor, "rodape/tela", "rodape/consultas+trocas",
-                         " (com as duas trocas)");
+    imprimirRazao(coletor, "carga/tela", "carga/consultas", " (limite 1,50)");
+    imprimirRazao(coletor, "rodape/tela", "rodape/consultas", "");
+    imprimirRazao(coletor, "rodape/tela", "rodape/consultas+trocas", " (com as duas trocas)");
     benchmark::Shutdown();
     return 0;
 }

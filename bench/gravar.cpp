@@ -107,14 +107,14 @@ void BM_InstrucoesDiretas(benchmark::State& state) {
     for (auto _ : state) {
         for (int codigo : kCodigos) {
             query.setSql(calc::kAtualizarProduto);
-            bench::vincularParametros(query, codigo);
+            calc::bench::vincularParametros(query, codigo);
             isolada(transacao, query);
             query.setSql(calc::kGravarRegistroCalculo);
-            bench::vincularParametros(query, codigo);
+            calc::bench::vincularParametros(query, codigo);
             isolada(transacao, query);
             if (codigo == 7000001) {
                 query.setSql(calc::kGravarLinhaTabela);
-                bench::vincularParametros(query, codigo);
+                calc::bench::vincularParametros(query, codigo);
                 isolada(transacao, query);
             }
         }

@@ -64,7 +64,8 @@ std::string lojaDoLote() {
 /// and a bare attachment of its own to the same file.
 struct Ambiente {
     Ambiente() {
-        fs::copy_file(bench::lojaGrande(), lojaDoLote(), fs::copy_options::overwrite_existing);
+        fs::copy_file(calc::bench::lojaGrande(), lojaDoLote(),
+                      fs::copy_options::overwrite_existing);
         const std::string pasta = std::string(CALC_BINARY_DIR) + "/bench-cache/home-lote/";
         calc::test::useOneStoreHome(pasta, lojaDoLote());
         int id = 0;
@@ -139,7 +140,7 @@ struct InstrucoesBare {
 
     void isolada(std::string_view sql, int codigo) {
         query.setSql(sql);
-        bench::vincularParametros(query, codigo);
+        calc::bench::vincularParametros(query, codigo);
         calc::executarIsolada(transacao, query);
     }
 
@@ -168,7 +169,7 @@ struct InstrucoesBare {
         }
     }
 
-    bench::ConsultasBare consultas;
+    calc::bench::ConsultasBare consultas;
     db::Transaction transacao;
     db::Query query;
 };
@@ -206,7 +207,7 @@ void registrar(Ambiente& a) {
     }
 }
 
-void imprimirLinhasPorSegundo(const bench::Coletor& coletor) {
+void imprimirLinhasPorSegundo(const calc::bench::Coletor& coletor) {
     for (const char* nome : kNomes)
         for (const char* lado : {"/lote", "/instrucoes"}) {
             const auto t = coletor.media.find(std::string(nome) + lado);
@@ -220,15 +221,16 @@ void imprimirLinhasPorSegundo(const bench::Coletor& coletor) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench::prepararLojaGrande();
+    calc::bench::prepararLojaGrande();
     Ambiente ambiente;
     registrar(ambiente);
-    bench::Coletor coletor;
+    calc::bench::Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     imprimirLinhasPorSegundo(coletor);
-    bench::imprimirRazao(coletor, "calculo/lote", "calculo/instrucoes", " (limite 1,25)");
-    bench::imprimirRazao(coletor, "direto/lote", "direto/instrucoes", " (minimo 900 linhas/s)");
-    bench::imprimirRazao(coletor, "ajustes/lote", "ajustes/instrucoes", "");
+    calc::bench::imprimirRazao(coletor, "calculo/lote", "calculo/instrucoes", " (limite 1,25)");
+    calc::bench::imprimirRazao(coletor, "direto/lote", "direto/instrucoes",
+                               " (minimo 900 linhas/s)");
+    calc::bench::imprimirRazao(coletor, "ajustes/lote", "ajustes/instrucoes", "");
     benchmark::Shutdown();
     return 0;
 }

@@ -9,6 +9,6 @@ CREATE TABLE Propriedade (
 );
 CREATE INDEX Propriedade_Nome ON Propriedade (Nome);
 
-/* Every user the host logs in with reads the settings; the embedded engine checks this
-   privilege for any user but SYSDBA. */
-GRANT ALL ON Propriedade TO PUBLIC;
+/* The module only reads the settings (the permissions among them): every user the host logs in
+   with may read them; the embedded engine checks this privilege for any user but SYSDBA. */
+GRANT SELECT ON Propriedade TO PUBLIC;

@@ -220,17 +220,19 @@ BEGIN
 END^
 SET TERM ; ^
 
-/* Every user the host logs in with may work on the store's tables, as on the chain's servers;
-   the embedded engine checks these privileges for any user but SYSDBA. */
-GRANT ALL ON Produtos TO PUBLIC;
-GRANT ALL ON Calculo TO PUBLIC;
-GRANT ALL ON Tabela TO PUBLIC;
-GRANT ALL ON N_Promocao TO PUBLIC;
-GRANT ALL ON Preco_Anterior TO PUBLIC;
-GRANT ALL ON Log_Calculo TO PUBLIC;
-GRANT ALL ON Pedidos_Mestre TO PUBLIC;
-GRANT ALL ON Pedidos_Produtos TO PUBLIC;
-GRANT ALL ON EntradaResumo TO PUBLIC;
-GRANT ALL ON Entradas TO PUBLIC;
+/* What the module does with the store's tables, and nothing more, for every user the host logs
+   in with: the clerks' names are the chain's, not the schema's, and a role would count only
+   if the connection named it, which the host's (user and password) does not. The embedded
+   engine checks these privileges for any user but SYSDBA, a server for all its users. */
+GRANT SELECT, UPDATE ON Produtos TO PUBLIC;
+GRANT SELECT, INSERT, UPDATE ON Calculo TO PUBLIC;
+GRANT SELECT, INSERT, UPDATE, DELETE ON Tabela TO PUBLIC;
+GRANT SELECT, INSERT, UPDATE ON N_Promocao TO PUBLIC;
+GRANT SELECT, INSERT, UPDATE ON Preco_Anterior TO PUBLIC;
+GRANT SELECT ON Log_Calculo TO PUBLIC;
+GRANT SELECT ON Pedidos_Mestre TO PUBLIC;
+GRANT SELECT ON Pedidos_Produtos TO PUBLIC;
+GRANT SELECT ON EntradaResumo TO PUBLIC;
+GRANT SELECT ON Entradas TO PUBLIC;
 GRANT UPDATE ON Produtos TO PROCEDURE Produtos_Atualiza_Quant;
 GRANT EXECUTE ON PROCEDURE Produtos_Atualiza_Quant TO PUBLIC;

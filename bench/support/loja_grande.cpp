@@ -1,6 +1,5 @@
 #include "support/loja_grande.h"
 
-#include "platform/db/database.h"
 #include "platform/db/script.h"
 #include "screen/consulta_por_codigo.h"
 #include "screen/consultas_produto.h"
@@ -9,8 +8,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
-namespace bench {
+namespace calc::bench {
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,6 +153,16 @@ void prepararLojaGrande() {
     }
     fs::rename(parcial, destino);
 }
+
+bool telaFalhou(const ui::ScriptedDialogs& dialogos, benchmark::State& state) {
+    for (const ui::ShownDialog& dialogo : dialogos.shown())
+        if (dialogo.text.find("Administrador do Sistema") != std::string::npos) {
+            state.SkipWithError(dialogo.text.c_str());
+            return true;
+        }
+    return false;
+}
+
 void Coletor::ReportRuns(const std::vector<Run>& runs) {
     // With repetitions the mean of them counts, else the one run.
     for (const Run& run : runs)
@@ -189,4 +199,4 @@ void imprimirRazao(const Coletor& coletor, const char* tela, const char* consult
                 t->second / c->second, limite);
 }
 
-} // namespace bench
+} // namespace calc::bench

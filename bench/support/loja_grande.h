@@ -1,28 +1,36 @@
 #pragma once
 
-// What the benchmarks on the large store share: the generated store database of 100 000
-// products cached in bench-cache/ of the build folder, the load's statements run bare, and the
+// What the benchmarks on the large generated store share: the store database cached in
+// bench-cache/ of the build folder, the load's and the footer's statements run bare, and the
 // reporter that keeps each benchmark's time for the ratios.
 
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/scripted_dialogs.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace calc::bench {
 
-/// The cached large store database: 100 000 products with their copies, a year of one million
-/// order lines, 200 000 goods receipts.
+/// The measured product: one of the hundred best sellers, with a copy in every table and
+/// about 500 order lines in the year.
+constexpr int kProdutoMedido = 1000000;
+
+/// The large store database (100 000 products with their copies, a year of one million order
+/// lines, 200 000 goods receipts) in bench-cache/ of the build folder.
 std::string lojaGrande();
 
-/// Generates lojaGrande() from the store template unless it exists.
+/// Generates the large store database from the store template unless it is there already;
+/// takes seconds the first time.
 void prepararLojaGrande();
 
-/// Generates lojaGrande() from the store template unless it exists.
-void prepararLojaGrande();
+/// Skips the benchmark with the text of the error box the screen showed, if it showed one
+/// instead of working; true then.
+bool telaFalhou(const ui::ScriptedDialogs& dialogos, benchmark::State& state);
 
 /// The real time per iteration of each benchmark, in milliseconds, by name.
 class Coletor : public benchmark::ConsoleReporter {
@@ -31,8 +39,8 @@ public:
     std::map<std::string, double> media;
 };
 
-/// The load's statements on one query pair per transaction, as the screen holds them: kept
-/// from one run to the next.
+/// The load's and the footer's statements on one query pair per transaction, as the screen
+/// holds them: kept from one run to the next.
 struct ConsultasBare {
     explicit ConsultasBare(db::Database& banco)
         : geral(banco), qGeral(banco, geral), geral2(banco), qGeral2(banco, geral2) {}
@@ -40,7 +48,7 @@ struct ConsultasBare {
     /// The statements of loading `produto`: its last calculation, the main store's prices, the
     /// product, its inputs, its copies and each listed copy.
     void carga(int produto);
-    /// The footer's statements for `produto`.
+    /// One store's footer statements for `produto`.
     void rodape(int produto);
 
     db::Transaction geral;
@@ -53,4 +61,4 @@ struct ConsultasBare {
 void imprimirRazao(const Coletor& coletor, const char* tela, const char* consultas,
                    const char* limite);
 
-} // namespace bench
+} // namespace calc::bench

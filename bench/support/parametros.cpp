@@ -3,7 +3,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/os/clock.h"
 
-namespace bench {
+namespace calc::bench {
 
 void vincularParametros(db::Query& query, int codigo) {
     for (const std::string& nome : db::toPositional(query.sql()).parameterNames) {
@@ -21,4 +21,4 @@ void vincularParametros(db::Query& query, int codigo) {
     }
 }
 
-} // namespace bench
+} // namespace calc::bench

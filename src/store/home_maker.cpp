@@ -48,7 +48,7 @@ std::string homeDatabase(std::string_view home, std::string_view key) {
 }
 
 void makeHome(const std::string& templates, const std::string& home,
-              const std::vector<std::string>& sqlFiles) {
+              const std::vector<std::string>& sqlFiles, const std::string& server) {
     std::error_code failed;
     fs::create_directories(home, failed);
     if (failed)
@@ -60,7 +60,7 @@ void makeHome(const std::string& templates, const std::string& home,
         std::string file = homeDatabase(home, key);
         copyTemplate(fs::path(templates) / (key == kSupportConfigKey ? "suporte.fdb" : "loja.fdb"),
                      file);
-        config += std::string(key) + "=" + file + "\n";
+        config += std::string(key) + "=" + (server.empty() ? file : server + ":" + file) + "\n";
     }
     os::writeTextFile((fs::path(home) / "dbconfig.ini").string(), config);
 

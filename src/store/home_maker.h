@@ -15,8 +15,10 @@ std::string homeDatabase(std::string_view home, std::string_view key);
 /// Fills `home` (created when missing; existing copies are replaced): suporte.fdb copied to
 /// the support key's file, loja.fdb from `templates` to each store's file, dbconfig.ini with
 /// every key's absolute location, then each SQL file run on every store copy (in the given
-/// order, each in one transaction). Throws platform::Error naming the file that failed.
+/// order, each in one transaction, by the embedded engine). With a `server` ("host" or
+/// "host/port") dbconfig.ini gives every file through that server ("server:/path") instead.
+/// Throws platform::Error naming the file that failed.
 void makeHome(const std::string& templates, const std::string& home,
-              const std::vector<std::string>& sqlFiles = {});
+              const std::vector<std::string>& sqlFiles = {}, const std::string& server = {});
 
 } // namespace calc

@@ -1,6 +1,8 @@
 #include "db_fixture.h"
 #include "platform/error.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using Schema = StoreDatabase;
@@ -49,6 +51,67 @@ TEST(SupportSchema, HoldsPropriedade) {
     query.setText("nome", "PERMISSAO_CALCULO");
     query.open();
     EXPECT_EQ(query.asString("VALOR"), "ANA;JOÃO");
+}
+
+struct Privilege {
+    const char* key;
+    const char* sql;
+    bool allowed;
+};
+
+// A clerk may do what the module does and nothing more: the engine checks the grants for any
+// user but SYSDBA, embedded as on a server.
+TEST(Grants, AClerkMayDoWhatTheModuleDoesAndNothingMore) {
+    const Privilege privileges[] = {
+        {"LAMBRE", "select count(*) from Produtos", true},
+        {"LAMBRE", "update Produtos set Lambre1 = 1", true},
+        {"LAMBRE", "execute procedure Produtos_Atualiza_Quant 1, 1, 2, 3, 4", true},
+        {"LAMBRE", "insert into Produtos (Codigo) values (1)", false},
+        {"LAMBRE", "delete from Produtos", false},
+        {"LAMBRE", "update or insert into Calculo (Codigo, Loja) values (1, 'X') matching (Codigo)",
+         true},
+        {"LAMBRE", "delete from Calculo", false},
+        {"LAMBRE", "insert into Tabela (Codigo, Promocao) values (1, 'NULO')", true},
+        {"LAMBRE", "delete from Tabela", true},
+        {"LAMBRE", "update or insert into N_Promocao (Produto) values (1) matching (Produto)",
+         true},
+        {"LAMBRE", "delete from N_Promocao", false},
+        {"LAMBRE", "update Preco_Anterior set Tabela = 'NR'", true},
+        {"LAMBRE", "delete from Preco_Anterior", false},
+        {"LAMBRE", "select count(*) from Log_Calculo", true},
+        {"LAMBRE", "insert into Log_Calculo (Codigo) values (1)", false},
+        {"LAMBRE", "update Pedidos_Mestre set Tipo_Pedido = 'X'", false},
+        {"LAMBRE", "delete from Pedidos_Produtos", false},
+        {"LAMBRE", "update EntradaResumo set Quantidade = 0", false},
+        {"LAMBRE", "insert into Entradas (CodPro) values (1)", false},
+        {"SUPORTE", "select count(*) from Propriedade", true},
+        {"SUPORTE",
+         "insert into Propriedade (ID, Nome, Valor) values (9, 'PERMISSAO_CALCULO', "
+         "'ANA')",
+         false},
+        {"SUPORTE", "update Propriedade set Valor = 'ANA'", false},
+        {"SUPORTE", "delete from Propriedade", false},
+    };
+    calc::test::TempHome home;
+    for (const Privilege& privilege : privileges) {
+        db::Database database;
+        database.setDatabaseName(home.location(privilege.key));
+        database.setLogin("ANA", "");
+        database.connect();
+        db::Transaction transaction(database);
+        db::Query query(database, transaction);
+        const std::string error = errorOf([&] {
+            query.setSql(privilege.sql);
+            if (std::string_view(privilege.sql).starts_with("select"))
+                query.open();
+            else
+                query.execCommitted();
+        });
+        if (privilege.allowed)
+            EXPECT_EQ(error, "no error") << privilege.sql;
+        else
+            EXPECT_THAT(error, testing::HasSubstr("no permission")) << privilege.sql;
+    }
 }
 
 } // namespace

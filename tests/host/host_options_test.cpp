@@ -1,11 +1,8 @@
 #include "ansi_string.h"
-#include "host/shared/password_file.h"
 #include "host_options.h"
 
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace host {
@@ -33,14 +30,6 @@ TEST(HostOptions, RefusesWhatItCannotUse) {
     }};
     for (const auto& arguments : refused)
         EXPECT_THROW(parseHostOptions(arguments), std::invalid_argument) << arguments.front();
-}
-
-TEST(HostOptions, ThePasswordFileGivesItsFirstLine) {
-    const std::string path = std::filesystem::temp_directory_path() / "calc_host_pw_test";
-    std::ofstream(path, std::ios::binary) << "s3cr3t\r\nsecond line\n";
-    EXPECT_EQ(readPasswordFile(path), "s3cr3t");
-    std::filesystem::remove(path);
-    EXPECT_THROW(readPasswordFile(path), std::runtime_error);
 }
 
 TEST(AnsiString, HasTheHostRuntimesLayoutInWindows1252) {

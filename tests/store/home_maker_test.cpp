@@ -21,6 +21,18 @@ TEST(Home, DbConfigPointsEveryKeyAtItsOwnCopy) {
     EXPECT_THROW(home.location("FERUNDAG"), std::invalid_argument);
 }
 
+TEST(Home, AServerGivesEveryFileThroughIt) {
+    std::string home = ::testing::TempDir() + "home_test_server";
+    calc::makeHome(CALC_TEMPLATE_DIR, home, {}, "127.0.0.1/3051");
+    std::string expected = "[DB]\r\n";
+    for (std::string_view key : calc::kDbConfigKeys) {
+        expected += std::string(key) + "=127.0.0.1/3051:" + calc::homeDatabase(home, key) + "\r\n";
+        EXPECT_TRUE(std::filesystem::exists(calc::homeDatabase(home, key))) << key;
+    }
+    EXPECT_EQ(os::readTextFile(home + "/dbconfig.ini"), expected);
+    std::filesystem::remove_all(home);
+}
+
 TEST(Home, SqlFilesRunOnEveryStoreCopyOnly) {
     std::string sql = ::testing::TempDir() + "home_test_demo.sql";
     std::ofstream(sql) << "insert into produtos (codigo, codigo_referencia, nome)\n"

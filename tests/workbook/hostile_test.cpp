@@ -1,5 +1,6 @@
 // Hostile and broken files: each gives its message after bounded work.
 #include "os/temp_folder.h"
+#include "platform/workbook/limits.h"
 #include "platform/workbook/workbook.h"
 #include "workbook/zip_writer.h"
 
@@ -81,6 +82,18 @@ TEST_F(Hostile, XmlEntitiesAreRefused) {
               "DOCTYPE não aceita");
     EXPECT_EQ(readError(folder.file("externa.xlsx")),
               "Planilha inválida: externa.xlsx, aba 1, posição 33: declaração DOCTYPE não aceita");
+}
+
+TEST_F(Hostile, SharedStringsAreBoundedInNumber) {
+    // A few megabytes of empty strings would otherwise become gigabytes in memory.
+    std::string many = "<sst>";
+    for (size_t i = 0; i <= workbook::kMaxSharedStrings; ++i)
+        many += "<si/>";
+    many += "</sst>";
+    test::writeZip(folder.file("textos.xlsx"), test::xlsxParts(test::worksheetXml(""), many));
+    const std::string error = readError(folder.file("textos.xlsx"));
+    EXPECT_TRUE(error.starts_with("Planilha inválida: textos.xlsx, xl/sharedStrings.xml")) << error;
+    EXPECT_TRUE(error.ends_with("textos compartilhados demais")) << error;
 }
 
 TEST_F(Hostile, FilesThatAreNoWorkbookSayWhatTheyAre) {

@@ -4,11 +4,11 @@
 // price-calculation screen in a tab through CallProc, with the user and password asked for
 // at start (or given as a user and a password file) and the LAMBRE database of dbconfig.ini.
 
-#include "host/shared/password_file.h"
 #include "host_options.h"
 #include "host_window.h"
 #include "login_dialog.h"
 #include "platform/db/stop_signals_client.h"
+#include "platform/os/password_file.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
 #include "plugin_module.h"
@@ -44,7 +44,7 @@ int run(QApplication& application, const host::HostOptions& options) {
     } else {
         session.user = options.user;
         if (!options.passwordFile.empty())
-            session.password = host::readPasswordFile(options.passwordFile);
+            session.password = os::readPasswordFile(options.passwordFile);
     }
     session.database = options.database.empty() ? lambreDatabase() : options.database;
 

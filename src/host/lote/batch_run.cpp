@@ -6,11 +6,11 @@
 #include "batch/ligar_lote.h"
 #include "batch/linha_lote.h"
 #include "host/lote/unattended_dialogs.h"
-#include "host/shared/password_file.h"
 #include "host/shared/script_host.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/os/password_file.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
 #include "platform/ui/application.h"
@@ -229,7 +229,7 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     UnattendedDialogs dialogs;
     const DialogsInUse inUse(dialogs);
     const std::string password =
-        options.passwordFile.empty() ? "" : host::readPasswordFile(options.passwordFile);
+        options.passwordFile.empty() ? "" : os::readPasswordFile(options.passwordFile);
     const std::unique_ptr<script::ScriptHost> host = script::makeScriptHost();
     const ScreenClosed closed(*host);
     host->open({options.user, lambreLocation(options.home), password, "Cálculos de Produtos"});

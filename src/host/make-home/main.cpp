@@ -1,6 +1,7 @@
-// calc-make-home [--templates DIR] [--sql FILE]... HOME
+// calc-make-home [--templates DIR] [--sql FILE]... [--server HOST[/PORT]] HOME
 // Makes a home folder for calc-script and the demo: dbconfig.ini and fresh copies of the
-// template databases, optionally filled by SQL files run on every store database.
+// template databases, optionally filled by SQL files run on every store database; with
+// --server, dbconfig.ini gives the databases through that Firebird server.
 
 #include "store/home_maker.h"
 
@@ -13,7 +14,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: calc-make-home [--templates DIR] [--sql FILE]... HOME\n");
+    std::fprintf(stderr,
+                 "usage: calc-make-home [--templates DIR] [--sql FILE]... [--server HOST[/PORT]] "
+                 "HOME\n");
     return 2;
 }
 
@@ -31,11 +34,14 @@ std::string defaultTemplates(const char* program) {
 int main(int argc, char** argv) {
     std::string templates = defaultTemplates(argv[0]);
     std::vector<std::string> sqlFiles;
+    std::string server;
     std::string home;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--templates" || arg == "--sql") && i + 1 < argc) {
-            (arg == "--sql" ? sqlFiles.emplace_back() : templates) = argv[++i];
+        if ((arg == "--templates" || arg == "--sql" || arg == "--server") && i + 1 < argc) {
+            (arg == "--sql"      ? sqlFiles.emplace_back()
+             : arg == "--server" ? server
+                                 : templates) = argv[++i];
         } else if (arg.starts_with("--") || !home.empty()) {
             return usage();
         } else {
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
     if (home.empty())
         return usage();
     try {
-        calc::makeHome(templates, home, sqlFiles);
+        calc::makeHome(templates, home, sqlFiles, server);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "calc-make-home: %s\n", error.what());
         return 1;

@@ -12,7 +12,7 @@ namespace script {
 namespace {
 
 void openCommand(Session& session, const Arguments& args) {
-    OpenRequest request{args[0], "", "", "Cálculos de Produtos"};
+    OpenRequest request{args[0], "", session.openPassword(), "Cálculos de Produtos"};
     std::string database = "@LAMBRE";
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];

@@ -86,9 +86,9 @@ void Runner::runCommand(const ScriptLine& line) {
         session_.fail(*failure);
 }
 
-void runScriptFile(const std::string& path, const std::string& home, std::ostream& out, int& passed,
-                   int& failed) {
-    Session session(home, out);
+void runScriptFile(const std::string& path, const SessionSettings& settings, std::ostream& out,
+                   int& passed, int& failed) {
+    Session session(settings, out);
     try {
         const Script script = parseScript(path, os::readTextFile(path));
         Runner(session, script).run();

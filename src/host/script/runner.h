@@ -9,6 +9,7 @@
 namespace script {
 
 class Session;
+struct SessionSettings;
 
 } // namespace script
 
@@ -41,9 +42,9 @@ private:
     std::size_t next_ = 0;
 };
 
-/// Reads and runs one script file in a fresh session whose home is `home`; adds the file's
+/// Reads and runs one script file in a fresh session made with `settings`; adds the file's
 /// passed and failed checks to the counters and prints its failures to `out`.
-void runScriptFile(const std::string& path, const std::string& home, std::ostream& out, int& passed,
-                   int& failed);
+void runScriptFile(const std::string& path, const SessionSettings& settings, std::ostream& out,
+                   int& passed, int& failed);
 
 } // namespace script

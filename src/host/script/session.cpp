@@ -20,7 +20,8 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 } // namespace
 
-Session::Session(std::string home, std::ostream& out) : home_(std::move(home)), out_(out) {
+Session::Session(SessionSettings settings, std::ostream& out)
+    : home_(std::move(settings.home)), openPassword_(std::move(settings.password)), out_(out) {
     while (home_.size() > 1 && home_.back() == '/')
         home_.pop_back();
     ui::Application::instance().setDialogs(&dialogs_);

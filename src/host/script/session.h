@@ -16,18 +16,29 @@ class Form;
 
 namespace script {
 
+/// Where and as whom the scripts run.
+struct SessionSettings {
+    /// The program folder ({home}).
+    std::string home;
+    /// The password `open` hands the screen when the script names none; empty for embedded
+    /// databases, which check none.
+    std::string password;
+};
+
 /// What the commands of one script file work on: the scripted dialogs, the screen host, the
 /// forms the runner owns, name resolution and the tally of checks.
 class Session {
 public:
-    /// `home` is the program folder ({home}); failures are written to `out`.
-    Session(std::string home, std::ostream& out);
+    /// Failures are written to `out`.
+    Session(SessionSettings settings, std::ostream& out);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     /// The home folder without a trailing "/".
     const std::string& home() const { return home_; }
+    /// The password of an `open` that names none.
+    const std::string& openPassword() const { return openPassword_; }
     ui::ScriptedDialogs& dialogs() { return dialogs_; }
     /// The main screen's host; throws ui::ScriptError when calc-script has none built in.
     ScriptHost& host();
@@ -69,6 +80,7 @@ public:
 
 private:
     std::string home_;
+    std::string openPassword_;
     std::ostream& out_;
     ui::ScriptedDialogs dialogs_;
     std::unique_ptr<ScriptHost> host_;

@@ -10,9 +10,19 @@ inline constexpr int kMaxLines = 1'048'576; // the last line Excel has
 inline constexpr int kMaxColumns = 16'384;  // XFD, the last column Excel has
 // A cell holds at most 32 767 characters in Excel, each at most 4 bytes of UTF-8.
 inline constexpr std::size_t kMaxTextBytes = 32'767 * 4;
+// The shared strings of an .xlsx are kept whole; an empty one costs some 30 bytes against its
+// 5 bytes of XML, so their number is bounded too (Excel itself makes a few hundred thousand).
+inline constexpr std::size_t kMaxSharedStrings = 4'194'304;
 // An entry of a zip package may inflate to this much at most, and to at most this many times
 // its stated size (the zip bombs).
 inline constexpr std::uint64_t kMaxEntryBytes = 512ull << 20;
 inline constexpr std::uint64_t kMaxInflationOverStated = 100;
+// An .xls is read by FreeXL in a child process, so that a fault in the library ends the child
+// alone: its wall-clock and processor time, the memory it may add (FreeXL keeps every sheet,
+// at most 65 536 x 256 cells each), and the reply it may send.
+inline constexpr int kXlsSeconds = 60;
+inline constexpr int kXlsCpuSeconds = 30;
+inline constexpr std::uint64_t kXlsExtraMemory = 2ull << 30;
+inline constexpr std::size_t kXlsReplyBytes = 512u << 20;
 
 } // namespace workbook

@@ -1,14 +1,15 @@
-#include "host/shared/password_file.h"
+#include "platform/os/password_file.h"
+
+#include "platform/error.h"
 
 #include <fstream>
-#include <stdexcept>
 
-namespace host {
+namespace os {
 
 std::string readPasswordFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw std::runtime_error("cannot read the password file " + path);
+        throw platform::Error("EFOpenError", "Cannot read the password file " + path);
     std::string password;
     std::getline(file, password);
     if (!password.empty() && password.back() == '\r')
@@ -16,4 +17,4 @@ std::string readPasswordFile(const std::string& path) {
     return password;
 }
 
-} // namespace host
+} // namespace os
