@@ -1,4 +1,5 @@
 #include "ansi_string.h"
+#include "host/shared/password_file.h"
 #include "host_options.h"
 
 #include <array>

@@ -4,6 +4,7 @@
 // price-calculation screen in a tab through CallProc, with the user and password asked for
 // at start (or given as a user and a password file) and the LAMBRE database of dbconfig.ini.
 
+#include "host/shared/password_file.h"
 #include "host_options.h"
 #include "host_window.h"
 #include "login_dialog.h"
