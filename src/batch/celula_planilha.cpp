@@ -23,6 +23,20 @@ std::string_view aparado(std::string_view texto) {
     return texto;
 }
 
+/// The number as the spreadsheet shows and converts it: rounded to 15 significant digits, so
+/// the binary residue of a formula (=13,75*1,1 is 15,125000000000002) is not taken for a digit.
+double comoMostrado(double numero) {
+    if (numero == 0 || !std::isfinite(numero))
+        return numero == 0 ? 0.0 : numero;
+    std::array<char, 32> digitos{};
+    const auto fim = std::to_chars(digitos.data(), digitos.data() + digitos.size(), numero,
+                                   std::chars_format::scientific, 14)
+                         .ptr;
+    double mostrado = numero;
+    std::from_chars(digitos.data(), fim, mostrado);
+    return mostrado;
+}
+
 [[noreturn]] void recusar(const std::string& texto, std::string_view tipo,
                           std::string_view endereco) {
     throw platform::Error("EConvertError", "'" + texto + "' is not a valid " + std::string(tipo) +
@@ -48,8 +62,8 @@ std::string textoDaCelula(const workbook::Cell& celula) {
         return celula.text();
     if (!celula.isNumber())
         return {};
-    // The shortest digits that read back, never with an exponent.
-    const double numero = celula.number() == 0 ? 0.0 : celula.number();
+    // The shortest digits of the number shown, never with an exponent.
+    const double numero = comoMostrado(celula.number());
     std::array<char, 400> digitos{};
     const auto [fim, erro] = std::to_chars(digitos.data(), digitos.data() + digitos.size(), numero,
                                            std::chars_format::fixed);
@@ -63,7 +77,7 @@ std::string textoDaCelula(const workbook::Cell& celula) {
 
 std::int32_t codigoDaCelula(const workbook::Cell& celula, std::string_view endereco) {
     if (celula.isNumber()) {
-        const double numero = celula.number();
+        const double numero = comoMostrado(celula.number());
         // No product code has a fraction, so a fraction is refused rather than rounded away.
         if (numero != std::trunc(numero) || numero < std::numeric_limits<std::int32_t>::min() ||
             numero > std::numeric_limits<std::int32_t>::max())

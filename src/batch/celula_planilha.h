@@ -13,15 +13,16 @@ namespace calc {
 /// The blank-cell rule: empty, an empty text or the number 0 (a text "0" is not blank).
 bool CelulaVazia(const workbook::Cell& celula);
 
-/// The cell's value as text, as the spreadsheet's value converts: a text unchanged, a number in
-/// decimal with the decimal comma and no thousands separators, the shortest that reads back
-/// (1 gives "1", 2,5 gives "2,5", -0 gives "0"); an empty cell gives "".
+/// The cell's value as text, as the spreadsheet's value converts: a text unchanged, a number as
+/// it shows it (15 significant digits) in decimal with the decimal comma, no thousands
+/// separators and no exponent (1 gives "1", 2,5 gives "2,5", -0 gives "0", the formula result
+/// 15,125000000000002 gives "15,125"); an empty cell gives "".
 std::string textoDaCelula(const workbook::Cell& celula);
 
 /// The product code of a code cell: an empty cell, or a text of blanks only, gives 0; a number
-/// must be whole and a text a whole number (blanks around it allowed), both in the 32-bit range.
-/// Anything else throws platform::Error ("EConvertError", "'12,5' is not a valid integer value
-/// (célula A3)") naming the cell `endereco`.
+/// must be whole as the spreadsheet shows it (15 significant digits) and a text a whole number
+/// (blanks around it allowed), both in the 32-bit range. Anything else throws platform::Error
+/// ("EConvertError", "'12,5' is not a valid integer value (célula A3)") naming the cell `endereco`.
 std::int32_t codigoDaCelula(const workbook::Cell& celula, std::string_view endereco);
 
 /// A new price: the cell's text read as a decimal number with the decimal comma (blanks around

@@ -1,0 +1,56 @@
+// How the import turns cell values into text, codes and prices: numbers come in as the
+// spreadsheet shows them (15 significant digits), so a formula's binary residue is not read as
+// a digit of its own.
+
+#include "batch/celula_planilha.h"
+#include "platform/error.h"
+
+#include <gtest/gtest.h>
+
+namespace calc {
+namespace {
+
+using workbook::Cell;
+
+TEST(CelulaPlanilha, NumbersBecomeTheTextTheSpreadsheetShows) {
+    const std::vector<std::pair<double, std::string>> casos = {
+        {1, "1"},
+        {2.5, "2,5"},
+        {-0.0, "0"},
+        {1e20, "100000000000000000000"},
+        {0.00001, "0,00001"},
+        // Results of formulas: =13,75*1,1 and =0,1+0,2 show 15,125 and 0,3.
+        {13.75 * 1.1, "15,125"},
+        {0.1 + 0.2, "0,3"},
+        {123456789.123456789, "123456789,123457"},
+    };
+    for (const auto& [numero, texto] : casos)
+        EXPECT_EQ(textoDaCelula(Cell::ofNumber(numero)), texto) << numero;
+    EXPECT_EQ(textoDaCelula(Cell::ofText(" 12.50 ")), " 12.50 ");
+    EXPECT_EQ(textoDaCelula(Cell()), "");
+}
+
+TEST(CelulaPlanilha, APriceOfAFormulaIsTheNumberShownSoItsHalfCentRoundsAsShown) {
+    // 13,75 × 1,1 is 15,125000000000002 in binary; the clerk sees 15,125.
+    EXPECT_EQ(precoDaCelula(Cell::ofNumber(13.75 * 1.1), "G2"), 15.125);
+    EXPECT_EQ(precoDaCelula(Cell::ofText("12,50"), "G2"), 12.5);
+    EXPECT_THROW(precoDaCelula(Cell::ofText("12.50"), "G2"), platform::Error);
+}
+
+TEST(CelulaPlanilha, ACodeIsWholeAsTheSpreadsheetShowsIt) {
+    EXPECT_EQ(codigoDaCelula(Cell::ofNumber(1000002), "A2"), 1000002);
+    // =1000001+0,0000000001 shows 1000001: no fraction the clerk could see.
+    EXPECT_EQ(codigoDaCelula(Cell::ofNumber(1000001 + 1e-10), "A2"), 1000001);
+    EXPECT_EQ(codigoDaCelula(Cell::ofText(" 1000003 "), "A2"), 1000003);
+    EXPECT_EQ(codigoDaCelula(Cell(), "A2"), 0);
+    try {
+        codigoDaCelula(Cell::ofNumber(1000002.5), "A3");
+        ADD_FAILURE() << "a fraction is refused";
+    } catch (const platform::Error& erro) {
+        EXPECT_STREQ(erro.what(), "'1000002,5' is not a valid integer value (célula A3)");
+    }
+    EXPECT_THROW(codigoDaCelula(Cell::ofNumber(3e9), "A2"), platform::Error);
+}
+
+} // namespace
+} // namespace calc
