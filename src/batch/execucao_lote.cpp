@@ -128,21 +128,27 @@ private:
 
         if (!((opcoes_.LucroNegativo || p.eLucro.value() > 0) && v > 0))
             return false;
-        if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_)
-            SalvarPrecoAnterior(tela_, codigo_);
+        guardarAnterior();
         tela_.control("btGravar").setEnabled(true);
         return GravarCalculo(tela_);
     }
 
-    bool gravarPrecosDiretos() {
-        tela_.PrecosGravados = false;
+    /// Keeps the prices of a normal product just before its row's prices replace them: a row
+    /// that writes none would overwrite what an earlier run kept with the unchanged prices.
+    void guardarAnterior() {
         if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_)
             SalvarPrecoAnterior(tela_, codigo_);
+    }
+
+    bool gravarPrecosDiretos() {
+        tela_.PrecosGravados = false;
         mostrarProgresso("Definindo preços para o código ");
         if (calcula_) {
             const double novo2 = novoPreco(lista_, 2);
-            if (novo2 > 0)
+            if (novo2 > 0) {
+                guardarAnterior();
                 tela_.PrecosGravados = DefinirPrecosPor30Dias(tela_, codigo_, novo2);
+            }
         } else {
             std::array<double, 6> precos{};
             for (int nivel = 1; nivel <= 6; ++nivel) {
@@ -151,8 +157,10 @@ private:
             }
             const bool completos =
                 std::all_of(precos.begin(), precos.end(), [](double preco) { return preco > 0; });
-            if (completos)
+            if (completos) {
+                guardarAnterior();
                 tela_.PrecosGravados = DefinirSeisPrecos(tela_, codigo_, precos);
+            }
         }
         if (tela_.PrecosGravados && lista_.asString("Tabela") == "S")
             IndicarPromocao(tela_, codigo_, codigoReferencia_);
@@ -172,6 +180,16 @@ private:
 void marcar(dataset::ClientDataSet& lista, bool feito) {
     lista.setString("Calculado", feito ? "SIM" : "NÃO");
     lista.post();
+}
+
+/// The rows after the current one lose the marks of an earlier run (a result list opened
+/// again), which this run never reached.
+void desmarcarSeguintes(dataset::ClientDataSet& lista) {
+    for (lista.next(); !lista.eof(); lista.next()) {
+        lista.edit();
+        lista.clear("Calculado");
+        lista.post();
+    }
 }
 
 } // namespace
@@ -198,7 +216,9 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
             throw;
         } catch (const std::exception&) {
             marcar(lista, false);
-            return {posicao, std::current_exception()};
+            const std::exception_ptr erro = std::current_exception();
+            desmarcarSeguintes(lista);
+            return {posicao, erro};
         }
     }
     return {};

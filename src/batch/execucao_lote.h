@@ -42,9 +42,9 @@ struct FimDasLinhas {
 /// the load did not find, a save stopped by a refusal or a direct write that reached no
 /// product is "NÃO". Rows of the options' kind also get Lucro and CustoSaida from the screen.
 /// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
-/// and ends the loop, the rows before it keeping their results. A stop request of the
-/// process ends the loop between rows: the row on hand is finished, the rest are left
-/// without Calculado.
+/// and ends the loop, the rows before it keeping their results and the rows after it losing
+/// any mark an earlier run left. A stop request of the process ends the loop between rows:
+/// the row on hand is finished, the rest are left as they were.
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,
                             const AoIniciarLinha& aoIniciar);

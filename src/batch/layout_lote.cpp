@@ -106,7 +106,9 @@ std::vector<ui::ControlSpec> layoutLote() {
     specs.push_back({.kind = Kind::Panel,
                      .name = "Panel2",
                      .geometry = {306, kTopoGrade + 170, 400, 90},
-                     .visible = false});
+                     .visible = false,
+                     .borderWidth = 3,
+                     .borderColor = ui::colors::Highlight});
     specs.push_back(
         rotulo("Label3", "Panel2", "Digite o código e tecle ENTER   ", {3, 3, 394, 20}));
     specs.push_back(rotulo("Label4", "Panel2", "Código ", {60, 36, 50, 15}));

@@ -67,14 +67,30 @@ bool confirmado(std::size_t linhas, bool semCalculo) {
                            .defaultAnswer = ui::Answer::No}) == ui::Answer::Yes;
 }
 
-/// The list window that shows the run's outcome: it starts nothing, whatever is done in it,
-/// and writes CalcTemp.xml again when it closes.
-void mostrarResultado(TFormPrincipal& tela) {
+/// Writes the run's rows to CalcTemp.xml; false when that failed, which is reported as any
+/// error the clerk's events raise, so that the run still ends as at its end.
+bool gravarCalcTemp(const dataset::ClientDataSet& trabalho) {
+    bool gravada = false;
+    ui::Application::instance().dispatch([&] {
+        criarPastaListas();
+        gravarLista(caminhoCalcTemp(), trabalho);
+        gravada = true;
+    });
+    return gravada;
+}
+
+/// The list window that shows the run's outcome, read back from CalcTemp.xml (the run's own
+/// rows when that could not be written): it starts nothing, whatever is done in it, and
+/// writes CalcTemp.xml again when it closes.
+void mostrarResultado(TFormPrincipal& tela, const dataset::ClientDataSet& trabalho, bool gravada) {
     TFrmLote resultado(tela.AIBKVL);
     resultado.LojaAtual = tela.LojaAtual;
     const bool comAumento = resultado.get<ui::SpinEdit>("eValor").value() != 0;
     resultado.get<ui::Grid>("DBGrid1").setColumnVisible("Perc", comAumento);
-    abrirLista(caminhoCalcTemp(), resultado.csDados);
+    if (gravada)
+        abrirLista(caminhoCalcTemp(), resultado.csDados);
+    else
+        resultado.csDados.replaceRows(trabalho.rows());
     resultado.control("btCalcular").setEnabled(false);
     resultado.showModal();
 }
@@ -142,11 +158,10 @@ ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar
     resultado.interrompido = linhas.interrompido;
     tela.control("Label8").setCaption("");
     tela.EmLote = false;
-    criarPastaListas();
-    gravarLista(caminhoCalcTemp(), trabalho);
     if (linhas.erro)
         registrarErro(resultado, linhas);
-    mostrarResultado(tela);
+    const bool gravada = gravarCalcTemp(trabalho);
+    mostrarResultado(tela, trabalho, gravada);
     tela.control("btGravar").setEnabled(false);
     tela.PrecosGravados = false;
     tela.GravandoLote = false;

@@ -20,8 +20,9 @@ struct ResultadoLote {
     /// The rows were worked through; false when the list window was closed with "Fechar" or
     /// empty, the confirmation answered No, or the first row was of another store.
     bool executado = false;
-    /// The rows as the run left them (Calculado "SIM" or "NÃO", Lucro, CustoSaida), in the
-    /// fields of camposLinhaLote; empty when nothing ran.
+    /// The rows as the run left them (Calculado "SIM" or "NÃO", empty after the row whose
+    /// error ended the run; Lucro, CustoSaida), in the fields of camposLinhaLote; empty when
+    /// nothing ran.
     std::vector<dataset::Row> linhas;
     /// The position from 1 of the row whose error ended the run, with the error's class and
     /// message; 0 when the run reached its end.
@@ -37,7 +38,8 @@ struct ResultadoLote {
 /// eLojas; after "Executar" on a list with rows, the confirmation and the store of the first
 /// row, eRodape is unchecked and every row is handled on the main screen (executarLinhas);
 /// then CalcTemp.xml gets the rows with their results and the result window shows them
-/// modally. An error at a row is reported by the application's handler and the run ends there
+/// modally (a CalcTemp.xml that cannot be written is reported, and the window shows them all
+/// the same). An error at a row is reported by the application's handler and the run ends there
 /// as at its end, and so does a stop request of the process between two rows. However it ends,
 /// EmLote, GravandoLote and PrecosGravados are cleared and the focus goes to eCodigo; after a run
 /// btGravar is disabled and eRodape checked. Every answer comes through ui::Dialogs; `aoIniciar`

@@ -21,8 +21,13 @@ QAbstractButton* makeButton(const ui::Control& control, QWidget* parent) {
         radio->setAutoExclusive(false);
         return radio;
     }
-    default:
-        return new QPushButton(parent);
+    default: {
+        // In a dialog Qt would make the first button focused its default for good, and draw
+        // it so; the model's Default property alone says which button is.
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        return push;
+    }
     }
 }
 

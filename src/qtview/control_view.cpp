@@ -49,6 +49,7 @@ void ControlView::apply(ui::Property property) {
         }
         case ui::Property::Enabled:
             widget_->setEnabled(control_.enabled());
+            applyColors();
             break;
         case ui::Property::Visible:
             widget_->setVisible(control_.visible());
@@ -86,7 +87,7 @@ void ControlView::applyColors() {
     const bool box =
         control_.kind() == ui::Kind::CheckBox || control_.kind() == ui::Kind::RadioButton;
     QPalette palette = widget_->palette();
-    const QColor background = fromBgr(control_.color());
+    const QColor background = fromBgr(backgroundColor(control_));
     const QColor text = fromBgr(control_.fontColor());
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, background);

@@ -3,6 +3,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "qtview/field_line.h"
 #include "qtview/qt_text.h"
 
 #include <QAction>
@@ -19,17 +20,15 @@ namespace qtview {
 namespace {
 
 /// The line edit of a date: it edits nothing itself. A click reports the character under
-/// the mouse, F4 and Alt+Down ask for the calendar, and the focus arriving asks for the
-/// model's selection again (a line edit drops its selection when it loses the focus).
-class DateLine : public QLineEdit {
+/// the mouse, F4 and Alt+Down ask for the calendar.
+class DateLine : public FieldLine {
 public:
-    explicit DateLine(QWidget* parent) : QLineEdit(parent) {
+    explicit DateLine(QWidget* parent) : FieldLine(parent) {
         setReadOnly(true);
         setContextMenuPolicy(Qt::NoContextMenu);
     }
 
     std::function<void(int position)> onClick;
-    std::function<void()> onFocusIn;
     std::function<void()> onCalendarKey;
 
 protected:
@@ -46,11 +45,6 @@ protected:
             onCalendarKey();
         else if (event->matches(QKeySequence::Copy))
             copy();
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QLineEdit::focusInEvent(event);
-        if (onFocusIn)
-            onFocusIn();
     }
 };
 
@@ -81,10 +75,16 @@ DateView::DateView(FormView& owner, ui::DatePicker& picker, QWidget* parent)
       line_(static_cast<QLineEdit*>(widget())) {
     auto* line = static_cast<DateLine*>(line_);
     line->onClick = [this](int position) { clickedAt(position); };
-    line->onFocusIn = [this] { applySelection(); };
+    line->onFocusChanged = [this] { apply(ui::Property::Selection); };
     line->onCalendarKey = [this] { openCalendar(); };
     QAction* dropDown = line_->addAction(dropDownArrow(*line_), QLineEdit::TrailingPosition);
     QObject::connect(dropDown, &QAction::triggered, line_, [this] { openCalendar(); });
+}
+
+DateView::~DateView() {
+    // The line may outlive the view while its window closes, and lose the focus then.
+    if (widget() != nullptr)
+        static_cast<FieldLine*>(line_)->onFocusChanged = {};
 }
 
 std::vector<ui::Property> DateView::ownProperties() const {
@@ -100,6 +100,7 @@ void DateView::applyOwn(ui::Property property) {
         applySelection();
         break;
     case ui::Property::Selection:
+    case ui::Property::Focus:
         applySelection();
         break;
     default:
@@ -108,13 +109,7 @@ void DateView::applyOwn(ui::Property property) {
 }
 
 void DateView::applySelection() {
-    // As on Windows, the selected section shows only while the field has the focus.
-    if (!line_->hasFocus())
-        return;
-    const int start = picker_.selStart();
-    const int length = picker_.selLength();
-    if (line_->selectionStart() != start || line_->selectionLength() != length)
-        line_->setSelection(start, length);
+    showSelection(*line_, picker_, picker_.selStart(), picker_.selLength());
 }
 
 void DateView::clickedAt(int position) {

@@ -19,6 +19,7 @@ namespace qtview {
 class DateView : public ControlView {
 public:
     DateView(FormView& owner, ui::DatePicker& picker, QWidget* parent);
+    ~DateView() override;
 
     bool widgetHandlesKey(const ModelKey& key) const override;
 

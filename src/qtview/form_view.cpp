@@ -39,6 +39,7 @@ FormView::FormView(ui::Form& form, Sizing sizing, QWidget* parent)
     });
     rebuildTabChain();
     syncFocus();
+    focusShown_ = form_.activeControl();
 }
 
 FormView::~FormView() {
@@ -106,9 +107,17 @@ void FormView::applyFormProperty(ui::Property property) {
     case ui::Property::Visible:
         setVisible(form_.visible());
         break;
-    case ui::Property::Focus:
+    case ui::Property::Focus: {
         syncFocus();
+        // The control the focus left and the one it reached show it (an edit its selection),
+        // also where no focus event of the window system tells them.
+        const ui::Control* left = focusShown_;
+        focusShown_ = form_.activeControl();
+        for (const ui::Control* control : {left, focusShown_})
+            if (ControlView* view = control != nullptr ? viewOf(*control) : nullptr)
+                view->apply(ui::Property::Focus);
         break;
+    }
     case ui::Property::Busy:
         // The whole window, so that neither the form nor what lies around it (the host's
         // window) can act in the middle of the operation; the cursor tells the clerk why.
@@ -168,7 +177,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     ControlView* view = found != viewsByWidget_.end() ? found->second : nullptr;
     if (view == nullptr && watched != this)
         return false;
-    QWidget* focus = QApplication::focusWidget();
+    // The window's own focus widget: without a window manager no window is active, and the
+    // keys reach that widget all the same.
+    QWidget* focus = window()->focusWidget();
     // A key goes to the model once: where it arrives first, or at the form when it comes up
     // from a widget of no control (a grid's cell editor).
     const bool firstReceiver =

@@ -75,6 +75,8 @@ private:
     std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
     std::map<const QObject*, ControlView*> viewsByWidget_;
     bool syncingFocus_ = false;
+    /// The active control whose view last showed the focus arriving.
+    const ui::Control* focusShown_ = nullptr;
     /// Present while the form is busy: the clerk's input to its window is dropped.
     std::unique_ptr<InputBlocker> blocker_;
 };

@@ -1,6 +1,7 @@
 #include "qtview/spin_view.h"
 
 #include "platform/ui/spin_edit.h"
+#include "qtview/field_line.h"
 
 #include <QAbstractSpinBox>
 #include <functional>
@@ -12,7 +13,9 @@ namespace {
 /// report the steps.
 class SpinBox : public QAbstractSpinBox {
 public:
-    explicit SpinBox(QWidget* parent) : QAbstractSpinBox(parent) {}
+    explicit SpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
+        setLineEdit(new FieldLine(this));
+    }
 
     std::function<void(int)> onStep;
 

@@ -1,7 +1,9 @@
 #include "qtview/text_view.h"
 
+#include "platform/error.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/keys.h"
+#include "qtview/field_line.h"
 #include "qtview/qt_text.h"
 #include "qtview/widget_style.h"
 
@@ -11,10 +13,14 @@ namespace qtview {
 
 namespace {
 
-QLineEdit* lineOf(QWidget* widget) {
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
+FieldLine* lineOf(QWidget* widget) {
+    if (auto* line = dynamic_cast<FieldLine*>(widget))
         return line;
-    return widget->findChild<QLineEdit*>();
+    for (QLineEdit* inside : widget->findChildren<QLineEdit*>())
+        if (auto* line = dynamic_cast<FieldLine*>(inside))
+            return line;
+    throw platform::Error("EComponentError",
+                          widget->objectName().toStdString() + " has no field line to draw in");
 }
 
 } // namespace
@@ -24,9 +30,16 @@ TextView::TextView(FormView& owner, ui::Edit& edit, QWidget* widget)
     connectLine();
 }
 
+TextView::~TextView() {
+    // The line may outlive the view while its window closes, and lose the focus then.
+    if (widget() != nullptr)
+        line_->onFocusChanged = {};
+}
+
 void TextView::connectLine() {
     // The model limits the length and refuses characters; the widget takes whatever it says.
     line_->setMaxLength(32767);
+    line_->onFocusChanged = [this] { apply(ui::Property::Selection); };
     QObject::connect(line_, &QLineEdit::selectionChanged, line_,
                      [this] { selectionMovedByClerk(); });
     QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_,
@@ -55,6 +68,7 @@ void TextView::applyOwn(ui::Property property) {
         applySelection();
         break;
     case ui::Property::Selection:
+    case ui::Property::Focus:
         applySelection();
         break;
     case ui::Property::ReadOnly:
@@ -73,21 +87,12 @@ void TextView::applyOwn(ui::Property property) {
 }
 
 void TextView::applySelection() {
-    const int start = edit_.selStart();
-    const int length = edit_.selLength();
-    const int shownStart =
-        line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-    if (shownStart == start && line_->selectionLength() == length)
-        return;
-    if (length == 0)
-        line_->setCursorPosition(start);
-    else
-        line_->setSelection(start, length);
+    showSelection(*line_, edit_, edit_.selStart(), edit_.selLength());
 }
 
 void TextView::selectionMovedByClerk() {
-    // A line edit drops its selection when it loses the focus; a Windows edit keeps it.
-    if (applying() || !line_->hasFocus())
+    // An unfocused field hides its selection, but the edit keeps it.
+    if (applying() || !takesTheKeys(*line_) || !edit_.focused())
         return;
     const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
     edit_.select(start, line_->selectionLength());

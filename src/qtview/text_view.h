@@ -2,22 +2,25 @@
 
 #include "qtview/control_view.h"
 
-class QLineEdit;
-
 namespace ui {
 class Edit;
 }
 
 namespace qtview {
 
+class FieldLine;
+
 /// An edit, numeric edit or the text part of a spin edit, drawn by a line edit. Typed
 /// characters and Backspace go to the model's key handling; the line edit shows the model's
-/// text and selection. The line edit moves the caret itself (arrows, Home, End, the mouse),
-/// and what it changes by itself (Delete, paste, cut, undo) reaches the model as a new text.
+/// text and, while it has the focus, its selection. The line edit moves the caret itself (arrows,
+/// Home, End, the mouse), and what it changes by itself (Delete, paste, cut, undo) reaches the
+/// model as a new text.
 class TextView : public ControlView {
 public:
-    /// A view drawn by `widget`: a line edit, or a widget with one inside (a spin box).
+    /// A view drawn by `widget`: a field line, or a widget with one inside (a spin box); throws
+    /// platform::Error ("EComponentError") when there is none.
     TextView(FormView& owner, ui::Edit& edit, QWidget* widget);
+    ~TextView() override;
 
     std::vector<QWidget*> inputWidgets() const override;
     bool widgetHandlesKey(const ModelKey& key) const override;
@@ -25,7 +28,7 @@ public:
 protected:
     void applyOwn(ui::Property property) override;
     std::vector<ui::Property> ownProperties() const override;
-    QLineEdit* line() const { return line_; }
+    FieldLine* line() const { return line_; }
 
 private:
     void connectLine();
@@ -34,7 +37,7 @@ private:
     void textChangedByWidget(const QString& text);
 
     ui::Edit& edit_;
-    QLineEdit* line_;
+    FieldLine* line_;
 };
 
 } // namespace qtview

@@ -10,14 +10,13 @@
 #include "qtview/combo_view.h"
 #include "qtview/container_view.h"
 #include "qtview/date_view.h"
+#include "qtview/field_line.h"
 #include "qtview/form_view.h"
 #include "qtview/grid_view.h"
 #include "qtview/label_view.h"
 #include "qtview/menu_view.h"
 #include "qtview/spin_view.h"
 #include "qtview/text_view.h"
-
-#include <QLineEdit>
 
 namespace qtview {
 namespace {
@@ -39,7 +38,7 @@ std::unique_ptr<ControlView> makeView(FormView& owner, ui::Control& control,
         return std::make_unique<LabelView>(owner, control, area);
     case ui::Kind::Edit:
     case ui::Kind::NumericEdit:
-        return std::make_unique<TextView>(owner, as<ui::Edit>(control), new QLineEdit(area));
+        return std::make_unique<TextView>(owner, as<ui::Edit>(control), new FieldLine(area));
     case ui::Kind::SpinEdit:
         return std::make_unique<SpinView>(owner, as<ui::SpinEdit>(control), area);
     case ui::Kind::CheckBox:

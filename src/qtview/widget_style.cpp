@@ -16,6 +16,21 @@ Qt::Alignment qtAlignment(ui::Alignment alignment, Qt::Alignment vertical) {
     return Qt::AlignLeft | vertical;
 }
 
+int backgroundColor(const ui::Control& control) {
+    switch (control.kind()) {
+    case ui::Kind::Edit:
+    case ui::Kind::NumericEdit:
+    case ui::Kind::SpinEdit:
+    case ui::Kind::DatePicker:
+        if (!control.enabled() && control.color() == ui::colors::White)
+            return ui::colors::ButtonFace;
+        break;
+    default:
+        break;
+    }
+    return control.color();
+}
+
 bool usesParentColor(const ui::Control& control) {
     switch (control.kind()) {
     case ui::Kind::Label:

@@ -153,6 +153,8 @@ bool GravarCalculo(TFormPrincipal& tela) {
     const int codigo = p.codigoProduto();
     if (recusar(tela, codigo))
         return false;
+    // A code outside every table writes no product row nor record; the rest still runs.
+    const bool gravaProduto = codigo >= 1'000'000 && codigo <= 9'999'999;
 
     ui::WaitCursor ampulheta;
     // The profit of the prices being saved, as the record stores it: the eLucro cell may still
@@ -187,7 +189,7 @@ bool GravarCalculo(TFormPrincipal& tela) {
         const std::string& pis = tela.Produto.CstPis;
         if (tela.Produto.CstIcms == "60" && (pis == "04" || pis == "01")) {
             passarForaEstado(tela);
-            return true;
+            return gravaProduto;
         }
     }
 
@@ -196,7 +198,7 @@ bool GravarCalculo(TFormPrincipal& tela) {
     tela.MostrarStatus("Final de Gravação");
     tela.control("Panel1").setVisible(false);
     p.eCodigo.setFocus();
-    return true;
+    return gravaProduto;
 }
 
 void btGravarClick(TFormPrincipal& tela) {

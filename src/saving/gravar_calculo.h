@@ -11,7 +11,8 @@ class TFormPrincipal;
 /// 90 000 and NULO rows (KTV-1 keeps its 90 000 rows) and, at FERUNDAG, the out-of-state pass.
 /// A disabled btGravar makes it a silent no-op. Each statement commits on its own; a failing
 /// one ends the save with its error, the rows committed before it staying written. True when
-/// the product was written, false when a refusal (or the disabled button) stopped it.
+/// the product was written: false when a refusal (or the disabled button) stopped it and for a
+/// code outside 1 000 000 to 9 999 999, which no table holds.
 bool GravarCalculo(TFormPrincipal& tela);
 
 /// The button "Gravar (F5)": an interactive save (GravandoLote cleared), then GravarCalculo.

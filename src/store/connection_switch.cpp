@@ -12,9 +12,7 @@
 namespace calc {
 
 void connectTo(db::Database& database, const std::string& location) {
-    database.disconnect();
-    database.setDatabaseName(location);
-    database.connect();
+    database.switchTo(location);
 }
 
 std::string missingLocationText(std::string_view what, std::string_view key) {
@@ -55,10 +53,8 @@ void connectToStore(db::Database& database, const DatabaseLocations& locations,
 
 void switchToStore(db::Database& database, const DatabaseLocations& locations,
                    std::string_view code) {
-    database.disconnect();
-    if (findStore(code))
-        database.setDatabaseName(storeLocation(database, locations, code));
-    database.connect();
+    database.switchTo(findStore(code) ? storeLocation(database, locations, code)
+                                      : database.databaseName());
 }
 
 bool namedInLowerCase(const db::Database& database, std::string_view location) {

@@ -5,10 +5,14 @@
 #include "batch/estado_lote.h"
 #include "batch/form_lote.h"
 #include "batch/ligar_lote.h"
+#include "batch/lista_arquivos.h"
 #include "batch/remover_promocoes.h"
+#include "platform/os/program_folder.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/popup_menu.h"
 #include "support/tela_aberta.h"
 
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -111,6 +115,46 @@ TEST_F(ExecucaoLoteTest, NothingRunsWhenTheListIsClosedOrTheAnswerIsNo) {
         EXPECT_FALSE(tela->EmLote);
     }
     EXPECT_EQ(linhas("Select Vlr_30dd From Calculo Where Codigo = 1000005"), "66,9");
+}
+
+TEST_F(ExecucaoLoteTest, ACalcTempThatCannotBeWrittenIsReportedAndTheResultStillShown) {
+    // A file where the list folder should be: neither the list window nor the run can write.
+    std::ofstream(os::programFolder() + "ListaCalculo") << "x";
+    std::vector<std::string> marcas;
+    int janelas = 0;
+    dialogs.setModalDriver([&](ui::Form& form) {
+        auto& lista = dynamic_cast<TFrmLote&>(form);
+        if (++janelas == 1) {
+            lista.csDados.replaceRows({linha(lista, 1000005, 100), linha(lista, 1000006, 30)});
+            estadoLote().ListaComPrecos = true;
+            lista.btCalcularClick();
+            return;
+        }
+        for (const dataset::Row& row : lista.csDados.rows())
+            marcas.push_back(calculado(lista, row));
+        lista.btFecharClick();
+    });
+    dialogs.queueAnswer(ui::Answer::Yes);
+    ResultadoLote resultado;
+    evento([&] { resultado = CalcularLote(*tela); });
+
+    EXPECT_TRUE(resultado.executado);
+    // The result window shows the rows of the run, though no file holds them.
+    EXPECT_EQ(marcas, (std::vector<std::string>{"SIM", "SIM"}));
+    EXPECT_EQ(linhas("Select Vlr_30dd From Calculo Where Codigo = 1000005"), "100");
+    // The run ended as at its end.
+    EXPECT_TRUE(tela->get<ui::CheckBox>("eRodape").checked());
+    EXPECT_FALSE(tela->control("btGravar").enabled());
+    EXPECT_FALSE(tela->EmLote);
+    EXPECT_FALSE(tela->GravandoLote);
+    // The list window's close, the run's end and the result window's close each report it.
+    const std::vector<std::string> caixas = mensagens();
+    ASSERT_EQ(caixas.size(), 4u);
+    EXPECT_EQ(caixas[1], "Deseja calcular todos os 2 itens?");
+    for (const std::size_t i : {0u, 2u, 3u})
+        EXPECT_NE(caixas[i].find("Não foi possível criar a pasta " + pastaListas()),
+                  std::string::npos)
+            << caixas[i];
 }
 
 TEST_F(ExecucaoLoteTest, TirarTabelaOpensItsMenuBelowTheButton) {

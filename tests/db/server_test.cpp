@@ -1,50 +1,17 @@
 #include "db_fixture.h"
 #include "platform/error.h"
-#include "platform/os/text_file.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <pwd.h>
-#include <unistd.h>
+#include "support/server_access.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-/// ISC_PASSWORD of the installation's SYSDBA.password file.
-std::string serverPassword() {
-    const char* file = std::getenv("CALC_FB_PASSWORD_FILE");
-    if (!file)
-        return {};
-    std::string text = os::readTextFile(file);
-    size_t at = text.find("ISC_PASSWORD=");
-    if (at == std::string::npos)
-        return {};
-    std::string value = text.substr(at + 13, text.find_first_of("\r\n", at) - at - 13);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-    return value;
-}
-
-/// The server runs as the firebird user: it must be able to reach and write the file (the
-/// folders above the temporary home, /tmp and the like, are open to all).
-void shareWithServer(const fs::path& file) {
-    fs::permissions(file.parent_path(), fs::perms::others_exec, fs::perm_options::add);
-    if (passwd* user = getpwnam("firebird"); user && geteuid() == 0)
-        ASSERT_EQ(chown(file.c_str(), user->pw_uid, user->pw_gid), 0);
-    else
-        fs::permissions(file, fs::perms::others_read | fs::perms::others_write,
-                        fs::perm_options::add);
-}
 
 class Server : public testing::Test {
 protected:
     void SetUp() override {
-        const char* host = std::getenv("CALC_FB_SERVER");
-        if (!host || !*host)
+        const std::string host = calc::test::testServer();
+        if (host.empty())
             GTEST_SKIP() << "CALC_FB_SERVER is not set (scripts/test sets it)";
-        shareWithServer(home.location("LAMBRE"));
-        location = std::string(host) + ":" + home.location("LAMBRE");
+        calc::test::shareWithServer(home.location("LAMBRE"));
+        location = host + ":" + home.location("LAMBRE");
     }
 
     calc::test::TempHome home;
@@ -54,7 +21,7 @@ protected:
 TEST_F(Server, StatementsRunThroughTheServer) {
     db::Database database;
     database.setDatabaseName(location);
-    database.setLogin("SYSDBA", serverPassword());
+    database.setLogin("SYSDBA", calc::test::serverPassword());
     database.connect();
     db::Transaction transaction(database);
     db::Query query(database, transaction);

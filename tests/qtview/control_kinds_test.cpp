@@ -7,15 +7,19 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/numeric_edit.h"
 #include "platform/ui/spin_edit.h"
+#include "shown_state.h"
 #include "view_fixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <gmock/gmock.h>
 
 namespace qtview::test {
 namespace {
@@ -174,6 +178,111 @@ TEST_F(ControlKinds, TheCalendarSetsTheModelsDate) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(date().text(), "11/10/2010");
+}
+
+TEST_F(ControlKinds, OnlyTheFocusedEditShowsItsSelectionWhicheverWayTheFocusCame) {
+    form().control("eNF").setText("4711");
+    form().control("eCodigo").setText("12");
+    // Each way the focus moves, then what the edits show: the focused one exactly the model's
+    // selection, the others none, though each keeps its own selection in the model.
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"the program's focus", [this] { form().focus(form().control("eNF")); }},
+        {"Shift+Tab", [] { press(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Shift+Tab to the code", [] { press(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        // Back to fields whose selection the model did not change on the way.
+        {"Tab", [] { press(Qt::Key_Tab); }},
+        {"Tab again", [] { press(Qt::Key_Tab); }},
+        {"a click", [this] { clickInto("eCodigo"); }},
+        {"the clerk's selection",
+         [] {
+             press(Qt::Key_Home);
+             press(Qt::Key_End, Qt::ShiftModifier);
+         }},
+        {"a window in between, the program moving the focus meanwhile",
+         [this] {
+             QWidget other;
+             other.resize(100, 50);
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             for (const char* name : {"eNF", "eValor", "eCodigo", "eValor"}) {
+                 form().focus(form().control(name));
+                 EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty()) << name;
+             }
+             other.hide();
+             view->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+         }},
+        {"a modal form closing, the program moving the focus meanwhile", [this] {
+             ui::Form modal("TFormModal");
+             modal.setGeometry({0, 0, 200, 100});
+             QTimer::singleShot(0, [this] {
+                 QWidget* dialog = QApplication::activeModalWidget();
+                 ASSERT_NE(dialog, nullptr);
+                 ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+                 EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
+                 form().focus(form().control("eNF"));
+                 EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
+                 dialog->close();
+             });
+             modal.showModal();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return view->isActiveWindow(); }));
+         }}};
+    for (const auto& [move, act] : moves) {
+        act();
+        EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty()) << move;
+    }
+    EXPECT_EQ(focusedControl(), "eNF");
+    EXPECT_EQ(widgetAs<QLineEdit>("eNF")->selectedText(), "4711");
+    EXPECT_EQ(form().get<ui::Edit>("eCodigo").selectedText(), "12");
+}
+
+TEST_F(ControlKinds, WhereNoWindowIsActiveTheKeysStillGoThroughTheModel) {
+    // A bare X server activates no window, but hands the keys to the one under the pointer.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    form().focus(form().control("eNF"));
+    form().focus(form().control("eCodigo"));
+    EXPECT_EQ(widgetAs<QLineEdit>("eCodigo")->selectedText(), "0");
+    EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
+    // The code takes digits only: the letter is refused, the 5 replaces the selected 0.
+    QTest::keyClicks(widget("eCodigo"), "a5");
+    EXPECT_EQ(form().control("eCodigo").text(), "5");
+    EXPECT_EQ(widgetAs<QLineEdit>("eCodigo")->text(), "5");
+    view->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+}
+
+TEST_F(ControlKinds, ADisabledFieldShowsTheButtonFaceUnlessTheModelColouredIt) {
+    const QColor white(255, 255, 255);
+    const QColor face(240, 240, 240);
+    const QColor locked(221, 221, 221);
+    struct FaceCase {
+        const char* control;
+        bool enabled;
+        bool readOnly;
+        int color;
+        QColor drawn;
+    } cases[] = {
+        {"eNF", false, false, ui::colors::White, face},
+        {"eValor", false, false, ui::colors::White, face},
+        {"eQde", false, false, ui::colors::White, face},
+        {"eData", false, false, ui::colors::White, face},
+        {"eNF", true, false, ui::colors::White, white},
+        // A read-only field is no disabled one.
+        {"eValor", true, true, ui::colors::White, white},
+        // The locked cell of the sheet keeps its grey, disabled or not.
+        {"eValor", true, true, ui::colors::LockedGrey, locked},
+        {"eValor", false, true, ui::colors::LockedGrey, locked},
+    };
+    for (const FaceCase& c : cases) {
+        ui::Control& control = form().control(c.control);
+        control.setColor(c.color);
+        control.setReadOnly(c.readOnly);
+        control.setEnabled(c.enabled);
+        EXPECT_EQ(drawnFace(*widget(c.control)), c.drawn)
+            << c.control << (c.enabled ? " enabled" : " disabled") << " colour " << c.color;
+    }
 }
 
 } // namespace

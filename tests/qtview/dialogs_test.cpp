@@ -175,6 +175,26 @@ TEST_F(QtDialogsTest, AModalFormRunsAsAModalDialogUntilItsResultIsSet) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(QtDialogsTest, OnlyTheModelsDefaultButtonIsDrawnAsTheDefault) {
+    ModalForm modal;
+    std::vector<bool> defaults;
+    whenModalShows([&](QWidget& dialog) {
+        auto* view = dialog.findChild<FormView*>();
+        ASSERT_NE(view, nullptr);
+        auto* ok = qobject_cast<QPushButton*>(view->widgetOf("btOk"));
+        ASSERT_NE(ok, nullptr);
+        // A button the focus went through stays no default once the focus is in the edit.
+        modal.form.focus(modal.form.control("btOk"));
+        modal.form.focus(modal.form.control("ePerc"));
+        defaults.push_back(ok->isDefault());
+        modal.form.get<ui::Button>("btOk").setDefault(true);
+        defaults.push_back(ok->isDefault());
+        dialog.close();
+    });
+    modal.form.showModal();
+    EXPECT_EQ(defaults, (std::vector<bool>{false, true}));
+}
+
 TEST_F(QtDialogsTest, ClosingTheDialogClosesTheFormWithCancel) {
     ModalForm modal;
     whenModalShows([](QWidget& dialog) { dialog.close(); });

@@ -10,6 +10,7 @@
 #include "platform/ui/combo_box.h"
 #include "qtview/form_view.h"
 #include "qtview/qt_application.h"
+#include "shown_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qtview::test {
 namespace {
@@ -63,7 +64,8 @@ protected:
         return widget != nullptr ? widget->objectName().toStdString() : std::string();
     }
 
-    /// Every edit and rule box of the dialog shows what its control holds.
+    /// Every edit and rule box of the dialog shows what its control holds; a disabled edit
+    /// is grey, and only the focused edit shows its selection.
     static void expectWidgetsShowTheModel(const FormView& view) {
         for (const ui::Control* control : view.form().controls()) {
             QWidget* widget = view.widgetOf(control->name());
@@ -71,12 +73,16 @@ protected:
                 continue;
             EXPECT_EQ(widget->isEnabled(), control->enabled()) << control->name();
             std::string shown = control->text();
-            if (auto* line = qobject_cast<QLineEdit*>(widget))
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
                 shown = line->text().toStdString();
-            else if (auto* box = qobject_cast<QComboBox*>(widget))
+                EXPECT_EQ(drawnFace(*line),
+                          control->enabled() ? QColor(255, 255, 255) : QColor(240, 240, 240))
+                    << control->name();
+            } else if (auto* box = qobject_cast<QComboBox*>(widget))
                 shown = box->currentText().toStdString();
             EXPECT_EQ(shown, control->text()) << control->name();
         }
+        EXPECT_THAT(selectionsNotAsTheModel(view), ::testing::IsEmpty());
     }
 
     TempFolder folder;

@@ -12,6 +12,7 @@
 #include "qtview/form_view.h"
 #include "screen/abertura.h"
 #include "screen/form_principal.h"
+#include "shown_state.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
 
@@ -28,7 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qtview::test {
 namespace {
@@ -312,6 +313,8 @@ TEST_F(MainScreen, ABatchRunShowsEachRowAndTakesNoInputOfTheClerk) {
     EXPECT_FALSE(screen->busy());
     EXPECT_NE(view->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"Deseja calcular todos os 3 itens?"}));
+    // The run moved the focus through the fields: none shows a selection it left behind.
+    EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
     QTest::mouseClick(widget("chCalculado"), Qt::LeftButton);
     EXPECT_FALSE(screen->get<ui::CheckBox>("chCalculado").checked());
 }
@@ -325,6 +328,7 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
     bool codigoGrey = false;
     bool novoPrecoWhite = false;
     bool panelHidden = false;
+    std::vector<QString> frame;
     std::string afterTab;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -350,6 +354,12 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
             ASSERT_EQ(QApplication::focusWidget(), button8);
             QTest::keyClick(button8, Qt::Key_Space);
             ASSERT_EQ(QApplication::focusWidget(), lote->widgetOf("eCodigo"));
+            // The entry panel's 3-pixel frame in the highlight colour, its face inside.
+            const QImage panel = lote->widgetOf("Panel2")->grab().toImage();
+            for (const QPoint& at :
+                 {QPoint(0, 0), QPoint(2, 45), QPoint(397, 45), QPoint(200, 87), QPoint(399, 89)})
+                frame.push_back(panel.pixelColor(at).name());
+            frame.push_back(panel.pixelColor(3, 84).name());
             for (const char* code : {"1000001", "1000027"}) {
                 QTest::keyClicks(QApplication::focusWidget(), code);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -385,6 +395,9 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
     EXPECT_EQ(title, "Calculo em Lote");
     EXPECT_TRUE(centred);
     EXPECT_TRUE(panelHidden);
+    const QString highlight = QColor(0, 120, 215).name();
+    EXPECT_EQ(frame, (std::vector<QString>{highlight, highlight, highlight, highlight, highlight,
+                                           QColor(240, 240, 240).name()}));
     EXPECT_EQ(rows, 2);
     // Tipo and Cor are empty: the blanks between the parts stay.
     EXPECT_EQ(produto, "PEDAL PLATAFORMA ALUMINIO  ");
@@ -395,6 +408,30 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QDir().exists(QString::fromStdString(home.path()) + "ListaCalculo/CalcTemp.xml"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainScreen, TheCodeShowsItsSelectionWhenTheStoreIsChosenAndWhenTabComesBack) {
+    auto* codigo = qobject_cast<QLineEdit*>(widget("eCodigo"));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(codigo->selectedText(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(screen->activeControl()->name(), "eLojas");
+    EXPECT_EQ(codigo->selectedText(), "");
+    // The next store, picked in the closed list: its handler puts the focus on the code.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(text("eLojas"), "SOLVANTE");
+    EXPECT_EQ(focused(), "eCodigo");
+    EXPECT_EQ(codigo->selectedText(), "0");
+    EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
+    // Back to the store and on with Tab: the model's selection of the code did not change.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "eCodigo");
+    EXPECT_EQ(codigo->selectedText(), "0");
+    EXPECT_THAT(selectionsNotAsTheModel(*view), ::testing::IsEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(text("eCodigo"), "5");
+    EXPECT_EQ(codigo->text(), "5");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/check_box.h"
 #include "support/tela_aberta.h"
 
+#include <cstdint>
 #include <gmock/gmock.h>
 
 namespace calc::test {
@@ -42,6 +43,25 @@ TEST_F(RodapeConexao, ComesBackAfterEachStoreAndAfterTheGeneralFooters) {
     evento([&] { tela->control("Button7").clerkClick(); });
     EXPECT_EQ(tela->control("Label32_Cirva").caption(), "2");
     expectNaLoja();
+    EXPECT_THAT(mensagens(), testing::IsEmpty());
+}
+
+TEST_F(RodapeConexao, VisitsEveryStoreOnOneAttachmentOfItsOwnUntilTheScreenCloses) {
+    clicarLoja("cTotal");
+    const std::uint64_t anexos = tela->AIBKVL.attachCount();
+    // Beside CIRVA's: the twelve other stores and the support database.
+    EXPECT_EQ(tela->AIBKVL.keptAttachments(), 13u);
+    clicarLoja("cTotal");
+    clicarLoja("cVolterim");
+    carregar("1000001");
+    ativar();
+    EXPECT_EQ(tela->control("Label32").caption(), "2"); // the footer of the load: VOLTERIM
+    EXPECT_EQ(tela->AIBKVL.attachCount(), anexos);
+    expectNaLoja();
+
+    tela->close();
+    EXPECT_FALSE(tela->AIBKVL.connected());
+    EXPECT_EQ(tela->AIBKVL.keptAttachments(), 0u);
     EXPECT_THAT(mensagens(), testing::IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "support/store_sql.h"
 #include "support/tela_aberta.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,12 +77,17 @@ TEST_F(TratadorErros, TheFirstErrorWritesTheHeaderAndEveryLaterOneTheSeparator) 
 
 TEST_F(TratadorErros, ALowerCaseDeadlockRenewsTheConnectionAndACapitalOneDoesNot) {
     consultaAberta();
+    const std::uint64_t anexos = tela->AIBKVL.attachCount();
     falhar("EIBInterBaseError", "Deadlock do cliente");
     EXPECT_TRUE(tela->Tra_Geral.active());
+    EXPECT_EQ(tela->AIBKVL.attachCount(), anexos);
 
     falhar("EIBInterBaseError", "lock conflict on no wait transaction\ndeadlock");
     EXPECT_FALSE(tela->Tra_Geral.active());
     EXPECT_TRUE(tela->AIBKVL.connected());
+    // Dropped and attached again, not taken from the attachments a store switch keeps.
+    EXPECT_EQ(tela->AIBKVL.attachCount(), anexos + 1);
+    EXPECT_EQ(tela->AIBKVL.keptAttachments(), 0u);
     EXPECT_EQ(tela->AIBKVL.databaseName(), home.location("LAMBRE"));
     EXPECT_EQ(mensagens().size(), 2u);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/container.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
@@ -303,6 +304,28 @@ TEST_F(Controls, ListenersHearWhichPropertyChanged) {
     form.control("eCodigo").setVisible(false);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, ui::Property>>{
                          {"eCodigo", ui::Property::Color}, {"TFormTeste", ui::Property::Caption}}));
+}
+
+TEST_F(Controls, APanelsBorderComesFromTheLayoutAndEachChangeIsHeard) {
+    ui::Form& panels = makeForm({{.kind = Kind::Panel, .name = "pan"},
+                                 {.kind = Kind::Panel,
+                                  .name = "Panel2",
+                                  .borderWidth = 3,
+                                  .borderColor = ui::colors::Red}});
+    EXPECT_EQ(panels.get<ui::Panel>("pan").borderWidth(), 0);
+    auto& framed = panels.get<ui::Panel>("Panel2");
+    EXPECT_EQ(framed.borderWidth(), 3);
+    EXPECT_EQ(framed.borderColor(), ui::colors::Red);
+    int heard = 0;
+    const int id = panels.subscribe([&](ui::Form&, ui::Control* c, ui::Property p) {
+        heard += c == &framed && p == ui::Property::Border;
+    });
+    framed.setBorderWidth(-2); // no frame, not a negative one
+    framed.setBorderWidth(0);
+    framed.setBorderColor(ui::colors::Highlight);
+    panels.unsubscribe(id);
+    EXPECT_EQ(framed.borderWidth(), 0);
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(Controls, DeclaringADuplicateOrAnOrphanIsRefusedWithNames) {

@@ -1,5 +1,7 @@
 // calc-script as a whole process: what a failing script prints and how it exits.
 
+#include "support/temp_home.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -26,12 +28,14 @@ protected:
     }
     ~Runner() override { std::filesystem::remove_all(folder_); }
 
-    ScriptRun runScript(const std::string& text) {
+    ScriptRun runScript(const std::string& text) { return runScriptIn(folder_, text); }
+
+    ScriptRun runScriptIn(const std::string& home, const std::string& text) {
         const std::string script = folder_ + "/falha.calc";
         std::ofstream(script) << text;
         const std::string runner = std::string(CALC_BINARY_DIR) + "/bin/calc-script";
         EXPECT_TRUE(std::filesystem::exists(runner)) << runner << " is not built";
-        const std::string command = runner + " --home " + folder_ + " " + script + " 2>&1";
+        const std::string command = runner + " --home " + home + " " + script + " 2>&1";
         ScriptRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -62,6 +66,23 @@ TEST_F(Runner, EveryFailurePrintsItsLineAndTheRunExitsNonZero) {
                   "answer\n" +
                   line(4) + "unknown command \"frobnicate\"\n" + line(6) +
                   "queued but never used: answer Yes\n" + "1 passed, 4 failed\n");
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_F(Runner, StatementsOfTheScriptThatFailFailTheirLine) {
+    // Not the screen's errors: with the screen open they must not wait, unchecked, in its
+    // error box.
+    const calc::test::TempHome home;
+    const ScriptRun run =
+        runScriptIn(home.path(), "open KVL\n"
+                                 "expect-sql LAMBRE \"Select Nada From Produtos\" \"\"\n"
+                                 "sql LAMBRE \"Update Produtos Set Nada = 1\"\n"
+                                 "expect-no-message\n");
+    EXPECT_NE(run.output.find(line(2) + "expect-sql: EIBInterBaseError: "), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(line(3) + "sql: EIBInterBaseError: "), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("1 passed, 2 failed\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.exitCode, 1);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/error.h"
+#include "platform/ui/script_error.h"
 
 #include <charconv>
 #include <cstdio>
@@ -71,16 +73,9 @@ struct Connection {
     db::Query query{database, transaction};
 };
 
-void sqlCommand(Session& session, const Arguments& args) {
-    Connection connection(session.databaseLocation(args[0]));
-    connection.query.setSql(args[1]);
-    connection.query.execCommitted();
-}
-
-void expectSqlCommand(Session& session, const Arguments& args) {
-    Connection connection(session.databaseLocation(args[0]));
-    db::Query& query = connection.query;
-    query.setSql(args[1]);
+/// The rows of `sql` as expect-sql writes them: columns joined by "|", rows by ";".
+std::string queryRows(db::Query& query, const std::string& sql) {
+    query.setSql(sql);
     query.open();
     std::string rows;
     for (bool firstRow = true; !query.eof(); query.next(), firstRow = false) {
@@ -89,6 +84,33 @@ void expectSqlCommand(Session& session, const Arguments& args) {
         for (int column = 0; column < query.columnCount(); ++column)
             rows += (column > 0 ? "|" : "") + valueText(query.value(column));
     }
+    return rows;
+}
+
+/// Runs `work` on the runner's own connection to KEY's database. Its errors fail the line: they
+/// are the script's, never the screen's, so they must not reach the screen's error box.
+template <class Work> void onDatabase(Session& session, const std::string& key, Work work) {
+    try {
+        Connection connection(session.databaseLocation(key));
+        work(connection);
+    } catch (const ui::ScriptError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ui::ScriptError(platform::errorClassName(error) + ": " + error.what());
+    }
+}
+
+void sqlCommand(Session& session, const Arguments& args) {
+    onDatabase(session, args[0], [&](Connection& connection) {
+        connection.query.setSql(args[1]);
+        connection.query.execCommitted();
+    });
+}
+
+void expectSqlCommand(Session& session, const Arguments& args) {
+    std::string rows;
+    onDatabase(session, args[0],
+               [&](Connection& connection) { rows = queryRows(connection.query, args[1]); });
     session.check(rows == args[2], quote(args[2]), quote(rows));
 }
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace db {
 namespace {
@@ -36,6 +37,7 @@ int serverPort() {
 
 PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
                                            const std::string& sql) {
+    auto& statements = current.statements;
     auto found = statements.find(sql);
     if (found != statements.end())
         return *found->second;
@@ -45,8 +47,8 @@ PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
     fb::Status status;
     auto prepared = std::make_unique<PreparedStatement>();
     prepared->statement = fb::Ref<Firebird::IStatement>(
-        attachment->prepare(&status, transaction, 0, sql.c_str(), kDialect,
-                            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        current.handle->prepare(&status, transaction, 0, sql.c_str(), kDialect,
+                                Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     prepared->input =
         fb::Ref<Firebird::IMessageMetadata>(prepared->statement->getInputMetadata(&status));
     prepared->output =
@@ -93,7 +95,7 @@ const std::string& Database::userName() const {
 }
 
 bool Database::connected() const {
-    return static_cast<bool>(impl_->attachment);
+    return static_cast<bool>(impl_->current.handle);
 }
 
 void Database::connect() {
@@ -124,7 +126,7 @@ void Database::connect() {
         else // a file of this machine is never handed to a server (the client's loopback)
             dpb->insertString(&status, isc_dpb_config, "Providers = Engine12");
         fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
-        impl_->attachment = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
+        impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
             &status, impl_->name.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
     } catch (const Firebird::FbException& error) {
         std::string message = fb::messageOf(error);
@@ -136,13 +138,15 @@ void Database::connect() {
             message += locationAddendum(impl_->name);
         throw DatabaseError(message, fb::isNetworkError(error.getStatus()));
     }
-    impl_->onServer = server.has_value();
+    ++impl_->attaches;
+    impl_->current.onServer = server.has_value();
+    impl_->current.file = server ? std::nullopt : fileIdentity(impl_->name);
     impl_->reattach = false;
 }
 
 void Database::dropConnection() {
     try {
-        disconnect();
+        leave(false);
     } catch (const platform::Error&) {
         // The connection is gone already; what the client says of it changes nothing.
     }
@@ -156,32 +160,69 @@ void Database::reattachIfDropped() {
 
 void Database::disconnect() {
     impl_->reattach = false;
+    impl_->kept.closeAll(impl_->watchdog);
+    leave(false);
+}
+
+std::optional<Attachment> Database::leave(bool keep) {
     if (!connected())
-        return;
-    // A server that stopped answering must not hold the rollback and detach: the watchdog
-    // gives them up as any other operation.
-    const Watchdog::Operation watch = impl_->watch();
+        return std::nullopt;
     std::optional<Firebird::FbException> firstError;
-    for (Transaction* transaction : impl_->transactions) {
-        try {
-            transaction->endForDisconnect();
-        } catch (const Firebird::FbException& error) {
-            if (!firstError)
-                firstError = error;
+    {
+        // A server that stopped answering must not hold the rollback and detach: the
+        // watchdog gives them up as any other operation.
+        const Watchdog::Operation watch = impl_->watch();
+        for (Transaction* transaction : impl_->transactions) {
+            try {
+                transaction->endForDisconnect();
+            } catch (const Firebird::FbException& error) {
+                if (!firstError)
+                    firstError = error;
+            }
+        }
+        if (!keep || firstError) {
+            try {
+                impl_->current.detach();
+            } catch (const Firebird::FbException& error) {
+                if (!firstError)
+                    firstError = error;
+            }
+            if (firstError)
+                throwWatchedError(*firstError, watch);
+            return std::nullopt;
         }
     }
-    impl_->dropStatements();
-    try {
-        fb::Status status;
-        impl_->attachment->detach(&status);
-        impl_->attachment.take();
-    } catch (const Firebird::FbException& error) {
-        impl_->attachment.reset();
-        if (!firstError)
-            firstError = error;
-    }
-    if (firstError)
-        throwWatchedError(*firstError, watch);
+    return std::exchange(impl_->current, {});
+}
+
+void Database::switchTo(std::string name) {
+    impl_->reattach = false;
+    const AttachmentKey leftKey = impl_->key();
+    std::optional<Attachment> left = leave(impl_->kept.most() > 0);
+    setDatabaseName(std::move(name));
+    // Back to the same database: the attachment just left is checked as any kept one.
+    if (left && leftKey == impl_->key())
+        impl_->kept.keep(leftKey, *std::exchange(left, std::nullopt), impl_->watchdog);
+    std::optional<Attachment> kept = impl_->kept.take(impl_->key(), impl_->watchdog);
+    // Kept after the taking, so that the bound never closes the attachment about to be used.
+    if (left)
+        impl_->kept.keep(leftKey, std::move(*left), impl_->watchdog);
+    if (kept)
+        impl_->current = std::move(*kept);
+    else
+        connect();
+}
+
+void Database::setMostKeptAttachments(std::size_t count) {
+    impl_->kept.setMost(count, impl_->watchdog);
+}
+
+std::size_t Database::keptAttachments() const {
+    return impl_->kept.size();
+}
+
+std::uint64_t Database::attachCount() const {
+    return impl_->attaches;
 }
 
 } // namespace db

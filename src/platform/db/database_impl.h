@@ -2,52 +2,44 @@
 
 // Internal to platform/db: what a Database holds, shared with Transaction and Query.
 
+#include "platform/db/attachment.h"
 #include "platform/db/database.h"
 #include "platform/db/firebird.h"
-#include "platform/db/message.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/watchdog.h"
 
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace db {
-
-/// A statement prepared on the attachment, kept for reuse by its SQL text.
-struct PreparedStatement {
-    fb::Ref<Firebird::IStatement> statement;
-    fb::Ref<Firebird::IMessageMetadata> input;
-    fb::Ref<Firebird::IMessageMetadata> output;
-    std::vector<fb::Column> columns; ///< empty for a statement that returns no rows
-    unsigned outputLength = 0;
-};
 
 struct Database::Impl {
     std::string name;
     std::string userName;
     std::string password;
-    fb::Ref<Firebird::IAttachment> attachment;
+    /// The attachment in use; its handle is empty while not connected.
+    Attachment current;
     std::vector<Transaction*> transactions;
-    std::unordered_map<std::string, std::unique_ptr<PreparedStatement>> statements;
-    /// The attachment goes to a server: its operations are watched.
-    bool onServer = false;
     /// The attachment was dropped after its connection was lost: the next operation attaches
     /// afresh.
     bool reattach = false;
+    /// Attaches made so far (a kept attachment taken again is none).
+    std::uint64_t attaches = 0;
     Watchdog watchdog;
+    /// Declared after the watchdog, which closing them needs.
+    KeptAttachments kept;
 
     /// Watches one operation on a server's attachment (nothing for the embedded engine).
-    Watchdog::Operation watch() {
-        return Watchdog::Operation(watchdog, onServer ? attachment.get() : nullptr);
-    }
+    Watchdog::Operation watch() { return current.watch(watchdog); }
+
+    AttachmentKey key() const { return {name, userName, password}; }
 
     /// The prepared form of `sql` (positional text), preparing it inside `transaction` the
     /// first time. Throws Firebird::FbException.
     PreparedStatement& prepare(Firebird::ITransaction* transaction, const std::string& sql);
     /// Releasing the last reference frees a statement; detaching frees what is left.
-    void dropStatements() { statements.clear(); }
+    void dropStatements() { current.statements.clear(); }
 };
 
 } // namespace db

@@ -48,8 +48,8 @@ void Transaction::start() {
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
-        handle_ =
-            database_.impl_->attachment->startTransaction(&status, sizeof kParameters, kParameters);
+        handle_ = database_.impl_->current.handle->startTransaction(&status, sizeof kParameters,
+                                                                    kParameters);
     } catch (const Firebird::FbException& error) {
         throwWatchedError(error, watch);
     }

@@ -29,13 +29,16 @@ Watchdog::~Watchdog() {
         thread_.join();
 }
 
-Watchdog::Operation::Operation(Watchdog& watchdog, Firebird::IAttachment* attachment) {
+Watchdog::Operation::Operation(Watchdog& watchdog, Firebird::IAttachment* attachment)
+    : Operation(watchdog, attachment, waitBounds().statement) {}
+
+Watchdog::Operation::Operation(Watchdog& watchdog, Firebird::IAttachment* attachment,
+                               std::chrono::seconds bound) {
     if (attachment == nullptr)
         return;
-    const WaitBounds bounds = waitBounds();
-    boundSeconds_ = static_cast<long>(bounds.statement.count());
+    boundSeconds_ = static_cast<long>(bound.count());
     watchdog_ = &watchdog;
-    watchdog.start(attachment, bounds.statement, bounds.cancel);
+    watchdog.start(attachment, bound, waitBounds().cancel);
 }
 
 Watchdog::Operation::~Operation() {

@@ -35,6 +35,9 @@ public:
     class Operation {
     public:
         Operation(Watchdog& watchdog, Firebird::IAttachment* attachment);
+        /// As above with `bound` in place of the statement bound.
+        Operation(Watchdog& watchdog, Firebird::IAttachment* attachment,
+                  std::chrono::seconds bound);
         /// Ends the watch; waits for a cancel the watchdog is sending to finish.
         ~Operation();
         Operation(const Operation&) = delete;

@@ -87,14 +87,14 @@ Control& Form::add(std::unique_ptr<Control> control, Control* parent) {
     added.tabOrder_ = static_cast<int>(siblings.size());
     siblings.push_back(&added);
     controls_.push_back(&added);
+    byName_.emplace(added.name(), &added);
     owned_.push_back(std::move(control));
     return added;
 }
 
 Control* Form::find(std::string_view name) const {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [name](const Control* c) { return c->name() == name; });
-    return found == controls_.end() ? nullptr : *found;
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 Control& Form::control(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -161,6 +162,9 @@ private:
     Rect geometry_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> controls_;
+    /// The controls by name (names never change): screens look controls up by name in
+    /// their inner loops.
+    std::unordered_map<std::string_view, Control*> byName_;
     std::vector<Control*> children_;
     Control* active_ = nullptr;
     Control* entered_ = nullptr;

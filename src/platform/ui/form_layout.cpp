@@ -66,6 +66,10 @@ void applyKindState(Control& control, const ControlSpec& spec) {
         edit->setMaxLength(spec.maxLength);
         edit->setCharCase(spec.upperCase ? CharCase::Upper : CharCase::Normal);
     }
+    if (auto* panel = dynamic_cast<Panel*>(&control)) {
+        panel->setBorderWidth(spec.borderWidth);
+        panel->setBorderColor(spec.borderColor);
+    }
     if (auto* button = dynamic_cast<Button*>(&control)) {
         button->setDefault(spec.isDefault);
         button->setCancel(spec.isCancel);

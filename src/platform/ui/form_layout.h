@@ -49,6 +49,9 @@ struct ControlSpec {
     // Edits.
     int maxLength = 0;
     bool upperCase = false;
+    // Panels: a flat frame instead of the bevel when the width is above 0.
+    int borderWidth = 0;
+    int borderColor = colors::Highlight;
     // Buttons.
     bool isDefault = false;
     bool isCancel = false;

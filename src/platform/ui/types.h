@@ -54,6 +54,7 @@ enum class Property {
     Focus,
     KeyPreview,
     Busy,
+    Border,
 };
 
 /// Position and size in pixels, relative to the parent's client area.
@@ -79,6 +80,8 @@ inline constexpr int White = 16777215;
 inline constexpr int LockedGrey = 14540253;
 /// RGB 240,240,240: the face of buttons, panels and labels.
 inline constexpr int ButtonFace = 15790320;
+/// RGB 0,120,215: the highlight of selected text and of a focused frame.
+inline constexpr int Highlight = 14120960;
 } // namespace colors
 
 /// The result a modal form closes with.

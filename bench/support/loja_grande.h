@@ -1,0 +1,57 @@
+#pragma once
+
+// What the benchmarks on the large generated store share.
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/scripted_dialogs.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace calc::bench {
+
+/// The measured product: one of the hundred best sellers, with a copy in every table and
+/// about 500 order lines in the year.
+constexpr int kProdutoMedido = 1000000;
+
+/// The large store database (100 000 products with their copies, a year of one million order
+/// lines, 200 000 goods receipts) in bench-cache/ of the build folder.
+std::string lojaGrande();
+
+/// Generates the large store database from the store template unless it is there already;
+/// takes seconds the first time.
+void prepararLojaGrande();
+
+/// Skips the benchmark with the text of the error box the screen showed, if it showed one
+/// instead of working; true then.
+bool telaFalhou(const ui::ScriptedDialogs& dialogos, benchmark::State& state);
+
+/// The real time per iteration of each benchmark, in milliseconds, by name.
+class Coletor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    std::map<std::string, double> media;
+};
+
+/// The load's and the footer's statements on one query pair per transaction, as the screen
+/// holds them: kept from one run to the next.
+struct ConsultasBare {
+    explicit ConsultasBare(db::Database& banco)
+        : geral(banco), qGeral(banco, geral), geral2(banco), qGeral2(banco, geral2) {}
+
+    /// The product load's statements.
+    void carga();
+    /// One store's footer statements.
+    void rodape();
+
+    db::Transaction geral;
+    db::Query qGeral;
+    db::Transaction geral2;
+    db::Query qGeral2;
+};
+
+} // namespace calc::bench

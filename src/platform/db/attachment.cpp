@@ -1,0 +1,107 @@
+#include "platform/db/attachment.h"
+
+#include "platform/db/wait_bounds.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace db {
+
+std::optional<FileIdentity> fileIdentity(const std::string& location) {
+    struct stat status {};
+    if (::stat(location.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::access(location.c_str(), R_OK | W_OK) != 0)
+        return std::nullopt;
+    return FileIdentity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+void Attachment::detach() {
+    statements.clear();
+    fb::Status status;
+    try {
+        handle->detach(&status);
+        handle.take();
+    } catch (const Firebird::FbException&) {
+        handle.reset();
+        throw;
+    }
+}
+
+namespace {
+
+/// Closes an attachment that is no more of use; what the client says of it changes nothing.
+void closeQuietly(Attachment& attachment, Watchdog& watchdog) {
+    try {
+        const Watchdog::Operation watch = attachment.watch(watchdog);
+        attachment.detach();
+    } catch (const Firebird::FbException&) {
+    }
+}
+
+/// One round trip to the server (nothing but a call for the embedded engine), given no
+/// longer than an attach would be.
+bool answersPing(Attachment& attachment, Watchdog& watchdog) {
+    try {
+        const Watchdog::Operation watch(watchdog,
+                                        attachment.onServer ? attachment.handle.get() : nullptr,
+                                        waitBounds().connect);
+        fb::Status status;
+        attachment.handle->ping(&status);
+        return true;
+    } catch (const Firebird::FbException&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void KeptAttachments::setMost(std::size_t count, Watchdog& watchdog) {
+    most_ = count;
+    closeOldest(most_, watchdog);
+}
+
+void KeptAttachments::keep(AttachmentKey key, Attachment attachment, Watchdog& watchdog) {
+    const auto same = std::ranges::find(kept_, key, &Entry::key);
+    if (same != kept_.end()) {
+        Attachment older = std::move(same->attachment);
+        kept_.erase(same);
+        closeQuietly(older, watchdog);
+    }
+    kept_.push_back({std::move(key), std::move(attachment)});
+    closeOldest(most_, watchdog);
+}
+
+std::optional<Attachment> KeptAttachments::take(const AttachmentKey& key, Watchdog& watchdog) {
+    const auto found = std::ranges::find(kept_, key, &Entry::key);
+    if (found == kept_.end())
+        return std::nullopt;
+    Attachment attachment = std::move(found->attachment);
+    kept_.erase(found);
+    if (!attachment.onServer && fileIdentity(key.name) != attachment.file) {
+        // The file was moved, replaced or locked since: attaching anew tells what happened.
+        closeQuietly(attachment, watchdog);
+        return std::nullopt;
+    }
+    if (!answersPing(attachment, watchdog)) {
+        // The connection is gone: nothing is left to detach on the other side.
+        attachment.statements.clear();
+        attachment.handle.reset();
+        return std::nullopt;
+    }
+    return attachment;
+}
+
+void KeptAttachments::closeAll(Watchdog& watchdog) {
+    closeOldest(0, watchdog);
+}
+
+void KeptAttachments::closeOldest(std::size_t keepAtMost, Watchdog& watchdog) {
+    while (kept_.size() > keepAtMost) {
+        Attachment oldest = std::move(kept_.front().attachment);
+        kept_.erase(kept_.begin());
+        closeQuietly(oldest, watchdog);
+    }
+}
+
+} // namespace db
