@@ -44,7 +44,7 @@ struct FimDasLinhas {
 /// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
 /// and ends the loop, the rows before it keeping their results and the rows after it losing
 /// any mark an earlier run left. A stop request of the process ends the loop between rows:
-/// the row on hand is finished, the rest are left without Calculado.
+/// the row on hand is finished, the rest are left as they were.
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,
                             const AoIniciarLinha& aoIniciar);
