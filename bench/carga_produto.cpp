@@ -38,6 +38,7 @@ namespace {
 
 using calc::bench::Coletor;
 using calc::bench::ConsultasBare;
+using calc::bench::imprimirRazao;
 using calc::bench::kProdutoMedido;
 using calc::bench::lojaGrande;
 
@@ -135,7 +136,7 @@ void registrar(Ambiente& a) {
     benchmark::RegisterBenchmark("carga/consultas", [&a](benchmark::State& state) {
         ConsultasBare consultas(a.banco);
         for (auto _ : state)
-            consultas.carga();
+            consultas.carga(kProdutoMedido);
     })->Unit(kMillisecond);
     benchmark::RegisterBenchmark("rodape/tela", [&a](benchmark::State& state) {
         ui::Control& loja = a.tela->control("cLambre");
@@ -146,7 +147,7 @@ void registrar(Ambiente& a) {
     benchmark::RegisterBenchmark("rodape/consultas", [&a](benchmark::State& state) {
         ConsultasBare consultas(a.banco);
         for (auto _ : state)
-            consultas.rodape();
+            consultas.rodape(kProdutoMedido);
     })->Unit(kMillisecond);
     benchmark::RegisterBenchmark("rodape/consultas+trocas", [&a](benchmark::State& state) {
         db::Database outro;
@@ -157,19 +158,9 @@ void registrar(Ambiente& a) {
             for (int troca = 0; troca < 2; ++troca) {
                 outro.switchTo(lojaGrande());
             }
-            consultas.rodape();
+            consultas.rodape(kProdutoMedido);
         }
     })->Unit(kMillisecond);
-}
-
-void imprimirRazao(const Coletor& coletor, const char* tela, const char* consultas,
-                   const char* limite) {
-    const auto t = coletor.media.find(tela);
-    const auto c = coletor.media.find(consultas);
-    if (t == coletor.media.end() || c == coletor.media.end() || c->second <= 0)
-        return;
-    std::printf("%-12s %9.3f ms   consultas %9.3f ms   razao %.2f%s\n", tela, t->second, c->second,
-                t->second / c->second, limite);
 }
 
 } // namespace

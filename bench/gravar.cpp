@@ -15,6 +15,7 @@
 #include "saving/gravar_calculo.h"
 #include "saving/instrucoes_gravacao.h"
 #include "screen/form_principal.h"
+#include "support/parametros.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
 
@@ -92,23 +93,6 @@ void BM_GravarCalculo(benchmark::State& state) {
 }
 BENCHMARK(BM_GravarCalculo)->Unit(benchmark::kMillisecond);
 
-/// Binds every named parameter of the statement with a value of its column's kind.
-void vincular(db::Query& query, int codigo) {
-    for (const std::string& nome : db::toPositional(query.sql()).parameterNames) {
-        if (nome == "CODIGO" || nome == "CODREF")
-            query.setInt(nome, codigo);
-        else if (nome == "LOJA" || nome == "SITE" || nome == "LANCADO" || nome == "USUARIO" ||
-                 nome == "PROMOCAO" || nome == "CLASSE" || nome == "NOME" || nome == "FILO")
-            query.setText(nome, "S");
-        else if (nome == "DATA" || nome == "DT_ENTRADA" || nome.starts_with("DOLA_DT"))
-            query.setDate(nome, os::today());
-        else if (nome == "HORA")
-            query.setTime(nome, os::now().time);
-        else
-            query.setDouble(nome, 12.5);
-    }
-}
-
 void isolada(db::Transaction& transacao, db::Query& query) {
     transacao.start();
     query.exec();
@@ -123,14 +107,14 @@ void BM_InstrucoesDiretas(benchmark::State& state) {
     for (auto _ : state) {
         for (int codigo : kCodigos) {
             query.setSql(calc::kAtualizarProduto);
-            vincular(query, codigo);
+            calc::bench::vincularParametros(query, codigo);
             isolada(transacao, query);
             query.setSql(calc::kGravarRegistroCalculo);
-            vincular(query, codigo);
+            calc::bench::vincularParametros(query, codigo);
             isolada(transacao, query);
             if (codigo == 7000001) {
                 query.setSql(calc::kGravarLinhaTabela);
-                vincular(query, codigo);
+                calc::bench::vincularParametros(query, codigo);
                 isolada(transacao, query);
             }
         }

@@ -148,14 +148,14 @@ void registrar(Ambiente& a) {
     benchmark::RegisterBenchmark("carga/consultas", [&a](benchmark::State& state) {
         calc::bench::ConsultasBare consultas(a.banco);
         for (auto _ : state)
-            consultas.carga();
+            consultas.carga(kProdutoMedido);
     })->Unit(benchmark::kMillisecond);
 
     registrarTela(a, "rodape", [&a] { a.clicar("cVolterim"); });
     benchmark::RegisterBenchmark("rodape/consultas", [&a](benchmark::State& state) {
         calc::bench::ConsultasBare consultas(a.banco);
         for (auto _ : state)
-            consultas.rodape();
+            consultas.rodape(kProdutoMedido);
     })->Unit(benchmark::kMillisecond);
 
     registrarTela(a, "total", [&a] { a.clicar("cTotal"); });
@@ -163,7 +163,7 @@ void registrar(Ambiente& a) {
         calc::bench::ConsultasBare consultas(a.banco);
         for (auto _ : state)
             for (size_t loja = 0; loja < calc::kStores.size(); ++loja)
-                consultas.rodape();
+                consultas.rodape(kProdutoMedido);
     })->Unit(benchmark::kMillisecond);
 }
 

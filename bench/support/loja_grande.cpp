@@ -173,21 +173,30 @@ void Coletor::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
 }
 
-void ConsultasBare::carga() {
+void ConsultasBare::carga(int produto) {
     for (std::string_view sql : {calc::kSqlUltimoCalculo, calc::kSqlPrecosLambre,
                                  calc::kSqlConsultaProduto, calc::kSqlRestaurarCalculo})
-        calc::abrirPorCodigo(geral, qGeral, sql, kProdutoMedido);
-    db::Query& copias =
-        calc::abrirPorCodigo(geral, qGeral, calc::kSqlCopiasPromocionais, kProdutoMedido);
+        calc::abrirPorCodigo(geral, qGeral, sql, produto);
+    db::Query& copias = calc::abrirPorCodigo(geral, qGeral, calc::kSqlCopiasPromocionais, produto);
     for (; !copias.eof(); copias.next())
         if (const auto codigo = static_cast<int>(copias.asInt("Codigo")); codigo >= 5000000)
             calc::abrirPorCodigo(geral2, qGeral2, calc::kSqlCopiaListada, codigo);
 }
 
-void ConsultasBare::rodape() {
+void ConsultasBare::rodape(int produto) {
     benchmark::DoNotOptimize(
-        calc::abrirPorCodigo(geral, qGeral, calc::kSqlVendasRodape, kProdutoMedido).rowCount());
-    calc::abrirPorCodigo(geral, qGeral, calc::kSqlChegadaRodape, kProdutoMedido);
+        calc::abrirPorCodigo(geral, qGeral, calc::kSqlVendasRodape, produto).rowCount());
+    calc::abrirPorCodigo(geral, qGeral, calc::kSqlChegadaRodape, produto);
+}
+
+void imprimirRazao(const Coletor& coletor, const char* tela, const char* consultas,
+                   const char* limite) {
+    const auto t = coletor.media.find(tela);
+    const auto c = coletor.media.find(consultas);
+    if (t == coletor.media.end() || c == coletor.media.end() || c->second <= 0)
+        return;
+    std::printf("%-12s %9.3f ms   consultas %9.3f ms   razao %.2f%s\n", tela, t->second, c->second,
+                t->second / c->second, limite);
 }
 
 } // namespace calc::bench

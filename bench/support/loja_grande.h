@@ -1,6 +1,8 @@
 #pragma once
 
-// What the benchmarks on the large generated store share.
+// What the benchmarks on the large generated store share: the store database cached in
+// bench-cache/ of the build folder, the load's and the footer's statements run bare, and the
+// reporter that keeps each benchmark's time for the ratios.
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -43,15 +45,20 @@ struct ConsultasBare {
     explicit ConsultasBare(db::Database& banco)
         : geral(banco), qGeral(banco, geral), geral2(banco), qGeral2(banco, geral2) {}
 
-    /// The product load's statements.
-    void carga();
-    /// One store's footer statements.
-    void rodape();
+    /// The statements of loading `produto`: its last calculation, the main store's prices, the
+    /// product, its inputs, its copies and each listed copy.
+    void carga(int produto);
+    /// One store's footer statements for `produto`.
+    void rodape(int produto);
 
     db::Transaction geral;
     db::Query qGeral;
     db::Transaction geral2;
     db::Query qGeral2;
 };
+
+/// Prints "TELA t ms   consultas c ms   razao t/c" with `limite` after it, when both ran.
+void imprimirRazao(const Coletor& coletor, const char* tela, const char* consultas,
+                   const char* limite);
 
 } // namespace calc::bench

@@ -2,6 +2,7 @@
 
 #include "batch/operacoes_lote.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/os/stop_signals.h"
 #include "platform/ui/application.h"
 #include "platform/ui/numeric_edit.h"
 #include "platform/ui/script_error.h"
@@ -199,6 +200,9 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
     const int total = lista.recordCount();
     int posicao = 0;
     for (lista.first(); !lista.eof(); lista.next()) {
+        // Asked to stop (a program ended by SIGTERM): the rows so far keep their results.
+        if (os::stopSignal() != 0)
+            return {.interrompido = true};
         ++posicao;
         if (aoIniciar)
             aoIniciar(posicao, total);

@@ -28,10 +28,12 @@ struct OpcoesLote {
 using AoIniciarLinha = std::function<void(int posicao, int total)>;
 
 /// How the row loop ended: the position (from 1) of the row whose error ended it and that
-/// error; 0 and null when it reached its end.
+/// error; 0 and null when it reached its end or was stopped.
 struct FimDasLinhas {
     int linhaDoErro = 0;
-    std::exception_ptr erro;
+    std::exception_ptr erro{};
+    /// A stop request (SIGTERM, SIGINT: os::stopSignal) ended the loop before a row.
+    bool interrompido = false;
 };
 
 /// Works through every row of `lista` in order, as the options say, driving the main screen
@@ -41,7 +43,8 @@ struct FimDasLinhas {
 /// product is "NÃO". Rows of the options' kind also get Lucro and CustoSaida from the screen.
 /// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
 /// and ends the loop, the rows before it keeping their results and the rows after it losing
-/// any mark an earlier run left.
+/// any mark an earlier run left. A stop request of the process ends the loop between rows:
+/// the row on hand is finished, the rest are left as they were.
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,
                             const AoIniciarLinha& aoIniciar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/configuracao_colunas.h"
+#include "batch/linha_planilha.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -41,6 +42,9 @@ public:
     std::string LojaAtual;
     /// The spreadsheet column map, read from config_columns.ini when the window is created.
     ConfiguracaoColunas Configuracao;
+    /// Hears every workbook line the import processes; empty unless a caller without a clerk
+    /// wants to know why a line added nothing.
+    AoLerLinhaPlanilha AoLerLinha;
 
     // The window's pairs on the main screen's connection: product look-up and import, removal.
     db::Transaction Tra_Geral;

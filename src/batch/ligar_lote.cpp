@@ -155,6 +155,7 @@ ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar
         return executarLinhas(tela, trabalho, lista.LojaLote, opcoes, aoIniciar);
     }();
     resultado.linhas = trabalho.rows();
+    resultado.interrompido = linhas.interrompido;
     tela.control("Label8").setCaption("");
     tela.EmLote = false;
     if (linhas.erro)

@@ -29,6 +29,9 @@ struct ResultadoLote {
     int linhaDoErro = 0;
     std::string classeDoErro;
     std::string mensagemDoErro;
+    /// A stop request of the process (SIGTERM, SIGINT) ended the run between two rows; the
+    /// rows not reached have no Calculado.
+    bool interrompido = false;
 };
 
 /// "Automático": the whole batch command. The list window opens modally for the store of
@@ -37,9 +40,10 @@ struct ResultadoLote {
 /// then CalcTemp.xml gets the rows with their results and the result window shows them
 /// modally (a CalcTemp.xml that cannot be written is reported, and the window shows them all
 /// the same). An error at a row is reported by the application's handler and the run ends there
-/// as at its end. However it ends, EmLote, GravandoLote and PrecosGravados are cleared and the
-/// focus goes to eCodigo; after a run btGravar is disabled and eRodape checked. Every answer
-/// comes through ui::Dialogs; `aoIniciar` hears each row start.
+/// as at its end, and so does a stop request of the process between two rows. However it ends,
+/// EmLote, GravandoLote and PrecosGravados are cleared and the focus goes to eCodigo; after a run
+/// btGravar is disabled and eRodape checked. Every answer comes through ui::Dialogs; `aoIniciar`
+/// hears each row start.
 ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar = {});
 
 /// The button's click: CalcularLote.

@@ -73,28 +73,37 @@ LinhasPlanilha::LinhasPlanilha(TFrmLote& lista, workbook::Sheet& aba, bool algum
 bool LinhasPlanilha::processar(int linha) {
     const std::string celulaCodigo = endereco(config_.Codigo, linha);
     const workbook::Cell codigo = aba_.cell(config_.Codigo, linha);
-    const std::int32_t c = codigoDaCelula(codigo, celulaCodigo);
-    const bool ultima = vazioAposAparar(textoDaCelula(codigo));
-    const std::string loja = aparadoMaiusculo(textoDaCelula(aba_.cell(config_.Empresa, linha)));
-    if (loja != lista_.LojaLote)
-        return ultima;
+    LinhaPlanilhaLida lida{.linha = linha, .codigo = codigoDaCelula(codigo, celulaCodigo)};
+    lida.ultima = vazioAposAparar(textoDaCelula(codigo));
+    lida.loja = aparadoMaiusculo(textoDaCelula(aba_.cell(config_.Empresa, linha)));
+    const int antes = lista_.csDados.recordCount();
+    lida.desfecho = lerLinha(lida);
+    lida.linhasAdicionadas = lista_.csDados.recordCount() - antes;
+    if (lista_.AoLerLinha)
+        lista_.AoLerLinha(lida);
+    return lida.ultima;
+}
 
+DesfechoLinhaPlanilha LinhasPlanilha::lerLinha(LinhaPlanilhaLida& lida) {
+    if (lida.loja != lista_.LojaLote)
+        return DesfechoLinhaPlanilha::OutraLoja;
     lista_.Tra_Geral.restart();
     db::Query& q = lista_.Qry_Geral;
     q.setSql(sql_);
-    q.setInt("Codigo", c);
+    q.setInt("Codigo", lida.codigo);
     q.open();
     if (q.eof()) {
-        ui::messageBox({.text = "Código " + std::to_string(c) + " não encontrado",
+        ui::messageBox({.text = "Código " + std::to_string(lida.codigo) + " não encontrado",
                         .type = ui::MessageType::Error});
-        return ultima;
+        return DesfechoLinhaPlanilha::NaoEncontrado;
     }
+    bool algum = false;
     for (; !q.eof(); q.next())
-        adicionarProduto(linha, c, loja);
-    return ultima;
+        algum = adicionarProduto(lida.linha, lida.codigo, lida.loja) || algum;
+    return algum ? DesfechoLinhaPlanilha::Adicionada : DesfechoLinhaPlanilha::SemNovidades;
 }
 
-void LinhasPlanilha::adicionarProduto(int linha, int codigoLinha, const std::string& loja) {
+bool LinhasPlanilha::adicionarProduto(int linha, int codigoLinha, const std::string& loja) {
     const db::Query& q = lista_.Qry_Geral;
     const auto p = static_cast<std::int32_t>(q.asInt("Codigo"));
     const bool copia = p != codigoLinha;
@@ -133,7 +142,7 @@ void LinhasPlanilha::adicionarProduto(int linha, int codigoLinha, const std::str
                 n.abc = textoDaCelula(*valor);
     }
     if (n.nada())
-        return;
+        return false;
     if (copia && !t.Quantidade.empty())
         if (const auto valor = celula(t.Quantidade))
             n.quantidade = textoDaCelula(*valor); // the field keeps its first 6 characters
@@ -162,6 +171,7 @@ void LinhasPlanilha::adicionarProduto(int linha, int codigoLinha, const std::str
     if (!n.quantidade.empty())
         d.setString("Quantidade", n.quantidade);
     d.post();
+    return true;
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #include "store/database_locations.h"
 
 #include "platform/os/ini_file.h"
+#include "platform/os/installed_layout.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/text_file.h"
 #include "store/store_registry.h"
@@ -19,6 +20,15 @@ size_t slotOf(std::string_view key) {
     while (slot < kDbConfigKeys.size() && kDbConfigKeys[slot] != key)
         ++slot;
     return slot;
+}
+
+// The defaults beside dbconfig.ini, else for an installed program the installed ones.
+std::string defaultsFile(const std::string& folder) {
+    const std::string beside = folder + std::string(kDbConfigDefaultsFile);
+    if (os::fileExists(beside))
+        return beside;
+    const auto layout = os::installedLayout();
+    return layout ? layout->data + std::string(kDbConfigDefaultsFile) : beside;
 }
 
 } // namespace
@@ -48,7 +58,7 @@ void readDatabaseLocations(DatabaseLocations& locations) {
     const std::string path = folder + "dbconfig.ini";
     if (!os::fileExists(path))
         return;
-    const os::IniFile defaults(folder + std::string(kDbConfigDefaultsFile));
+    const os::IniFile defaults(defaultsFile(folder));
     const os::IniFile config(path);
     for (std::string_view key : kDbConfigKeys)
         locations.setKey(key,

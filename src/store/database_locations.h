@@ -29,12 +29,13 @@ private:
     std::array<std::string, kDbConfigKeys.size()> locations_;
 };
 
-/// The file beside the program with the built-in locations, one per key of section "DB".
+/// The file with the built-in locations, one per key of section "DB": beside dbconfig.ini,
+/// else (an installed program) in the installed layout's data folder (/usr/share/calculos/).
 inline constexpr std::string_view kDbConfigDefaultsFile = "dbconfig.defaults.ini";
 
 /// Re-reads `locations` from dbconfig.ini in the program folder, key by key in the order of
-/// kDbConfigKeys; a key missing from the file takes its default from dbconfig.defaults.ini in
-/// the same folder (empty without that file). Without dbconfig.ini nothing changes. Nothing is
+/// kDbConfigKeys; a key missing from the file takes its default from kDbConfigDefaultsFile
+/// (empty without that file). Without dbconfig.ini nothing changes. Nothing is
 /// written. Throws platform::Error naming the file when one exists but cannot be read.
 void readDatabaseLocations(DatabaseLocations& locations);
 

@@ -1,12 +1,17 @@
-// SIGTERM and SIGINT end calc-script and calc-host cleanly once a database is attached (the
-// database client would otherwise keep them running without their connections).
+// SIGTERM and SIGINT end calc-script, calc-host and calc-lote cleanly once a database is
+// attached (the database client would otherwise keep them running without their connections).
 
+#include "batch/linha_lote.h"
+#include "batch/lista_arquivos.h"
+#include "platform/dataset/client_dataset.h"
+#include "support/store_sql.h"
 #include "support/temp_home.h"
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -40,10 +45,10 @@ bool anexou(pid_t pid) {
     return false;
 }
 
-/// Sends `signal` once the process has attached; the exit status (-1 when it had to be
-/// killed after 60 s).
-int sinalizar(pid_t pid, int signal) {
-    for (int i = 0; i < 300 && !anexou(pid); ++i)
+/// Sends `signal` once `pronto` holds (checked every 100 ms for 30 s) and 300 ms more; the
+/// exit status (-1 when it had to be killed after 60 s).
+int sinalizarQuando(pid_t pid, int signal, const std::function<bool()>& pronto) {
+    for (int i = 0; i < 300 && !pronto(); ++i)
         std::this_thread::sleep_for(100ms);
     std::this_thread::sleep_for(300ms);
     ::kill(pid, signal);
@@ -56,6 +61,11 @@ int sinalizar(pid_t pid, int signal) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     return -1;
+}
+
+/// Sends `signal` once the process has attached a database; as sinalizarQuando.
+int sinalizar(pid_t pid, int signal) {
+    return sinalizarQuando(pid, signal, [pid] { return anexou(pid); });
 }
 
 std::string conteudo(const std::string& path) {
@@ -80,6 +90,48 @@ TEST(SinalDeParada, CalcScriptStopsAfterTheCommandItIsOnAndExitsNonZero) {
         EXPECT_NE(texto.find(": stopped by signal " + std::to_string(signal)), std::string::npos)
             << texto.substr(0, 300);
         EXPECT_NE(texto.find(" passed, 1 failed"), std::string::npos) << texto.substr(0, 300);
+    }
+}
+
+int contar(const std::string& texto, const std::string& parte) {
+    int vezes = 0;
+    for (auto at = texto.find(parte); at != std::string::npos; at = texto.find(parte, at + 1))
+        ++vezes;
+    return vezes;
+}
+
+TEST(SinalDeParada, CalcLoteStopsAfterTheRowItIsOnAndWritesWhatWasDone) {
+    constexpr int kLinhas = 3000;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        TempHome home({CALC_SOURCE_DIR "/data/demo.sql"});
+        insertPropriedade(home.location("SUPORTE"), 1, "PERMISSAO_CALCULO", "SYSDBA");
+        dataset::ClientDataSet lista(camposLinhaLote());
+        for (int i = 0; i < kLinhas; ++i) {
+            lista.append();
+            lista.setInteger("Codigo", 1000005);
+            lista.setInteger("CodRef", 1000005);
+            lista.setFloat("NovoPreco2", 90 + i % 20);
+            lista.setString("Empresa", "LAMBRE");
+            lista.post();
+        }
+        gravarLista(home.path() + "longa.xml", lista);
+        const std::string temp = home.path() + "ListaCalculo/CalcTemp.xml";
+        const pid_t pid = iniciar(home.path(),
+                                  std::string(CALC_BINARY_DIR) + "/bin/calc-lote --home . --user " +
+                                      "SYSDBA --store LAMBRE --list longa.xml",
+                                  home.path() + "saida.txt");
+        // The list window writes CalcTemp.xml as it closes, just before the first row.
+        EXPECT_EQ(sinalizarQuando(pid, signal, [&] { return std::filesystem::exists(temp); }),
+                  128 + signal);
+        const std::string texto = conteudo(home.path() + "saida.txt");
+        EXPECT_NE(texto.find(" not reached, "), std::string::npos) << texto.substr(0, 300);
+        EXPECT_NE(texto.find("; stopped by a signal"), std::string::npos);
+        const int feitas = contar(conteudo(temp), "Calculado=\"SIM\"");
+        EXPECT_GT(feitas, 0);
+        EXPECT_LT(feitas, kLinhas);
+        EXPECT_NE(texto.find(std::to_string(feitas) + " rows written, 0 not written"),
+                  std::string::npos)
+            << texto.substr(texto.size() > 300 ? texto.size() - 300 : 0);
     }
 }
 

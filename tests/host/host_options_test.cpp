@@ -9,9 +9,10 @@ namespace host {
 namespace {
 
 TEST(HostOptions, ReadsEveryOption) {
-    const HostOptions options =
-        parseHostOptions({"--user", "ana", "--password-file", "/tmp/pw", "--db", "srv:/d/l.fdb",
-                          "--library", "/x/libcalculos.so", "--open", "--grab", "out.png"});
+    const HostOptions options = parseHostOptions(
+        {"--home", "/h", "--user", "ana", "--password-file", "/tmp/pw", "--db", "srv:/d/l.fdb",
+         "--library", "/x/libcalculos.so", "--open", "--grab", "out.png"});
+    EXPECT_EQ(options.home, "/h");
     EXPECT_EQ(options.user, "ana");
     EXPECT_EQ(options.passwordFile, "/tmp/pw");
     EXPECT_EQ(options.database, "srv:/d/l.fdb");
@@ -21,8 +22,9 @@ TEST(HostOptions, ReadsEveryOption) {
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
-    const std::array<std::vector<std::string>, 5> refused{{
+    const std::array<std::vector<std::string>, 6> refused{{
         {"--password", "secret"},
+        {"--home"},
         {"--user"},
         {"--verbose"},
         {"--password-file", "/tmp/pw"},

@@ -9,10 +9,17 @@
 #include <QImage>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -53,16 +60,25 @@ TEST(HostWindow, ListsTheModuleUnderItsCategoryAndMarksItOpen) {
     EXPECT_EQ(category->child(0)->text(1), "aberto");
 }
 
-TEST(PluginModule, TheLibraryBesideTheProgramComesFirst) {
-    const auto folder = std::filesystem::temp_directory_path() / "calc_host_find/bin/";
+TEST(PluginModule, TheLibraryBesideTheProgramComesFirstThenTheInstalledOne) {
+    const auto top = std::filesystem::temp_directory_path() / "calc_host_find";
+    const auto folder = top / "bin/";
+    const auto installed = top / "lib/arch/calculos";
     std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(folder.parent_path().parent_path() / "lib");
-    std::ofstream(folder.parent_path().parent_path() / "lib/libcalculos.so") << "";
-    EXPECT_EQ(findPluginLibrary(folder.string()),
-              (folder.parent_path().parent_path() / "lib/libcalculos.so").string());
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(findPluginLibrary(folder.string(), installed.string()),
+              (folder / "libcalculos.so").string());
+    std::ofstream(top / "lib/libcalculos.so") << "";
+    EXPECT_EQ(findPluginLibrary(folder.string(), installed.string()),
+              (top / "lib/libcalculos.so").string());
+    std::ofstream(installed / "libcalculos.so") << "";
+    EXPECT_EQ(findPluginLibrary(folder.string(), installed.string()),
+              (installed / "libcalculos.so").string());
+    EXPECT_EQ(findPluginLibrary(folder.string()), (top / "lib/libcalculos.so").string());
     std::ofstream(folder / "libcalculos.so") << "";
-    EXPECT_EQ(findPluginLibrary(folder.string()), (folder / "libcalculos.so").string());
-    std::filesystem::remove_all(folder.parent_path().parent_path());
+    EXPECT_EQ(findPluginLibrary(folder.string(), installed.string()),
+              (folder / "libcalculos.so").string());
+    std::filesystem::remove_all(top);
 }
 
 /// Runs the host program copied into `home` with the plug-in beside it; its exit status.
@@ -94,6 +110,45 @@ TEST(CalcHost, OpensTheScreenOnTheLambreDatabaseAndIsToldItIsOpen) {
 TEST(CalcHost, RefusesAPasswordOnTheCommandLine) {
     calc::test::TempHome home;
     EXPECT_NE(runHost(home, "--user SYSDBA --password masterkey --open 2>/dev/null"), 0);
+}
+
+/// The whole file, empty when it is missing.
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(CalcHost, GivesItsHomeToThePlugIn) {
+    calc::test::TempHome home;
+    // The plug-in reads the support database from its own dbconfig.ini at activation: a missing
+    // one there is logged in its own program folder.
+    const std::string missing = home.path() + "missing.fdb";
+    std::string config = fileText(home.path() + "dbconfig.ini");
+    const auto line = config.find("SUPORTE=");
+    ASSERT_NE(line, std::string::npos);
+    config.replace(line, config.find('\n', line) - line, "SUPORTE=" + missing);
+    std::ofstream(home.path() + "dbconfig.ini") << config;
+
+    // The host runs from the build tree, not from the home; the error box would wait forever.
+    const pid_t host = ::fork();
+    ASSERT_GE(host, 0);
+    if (host == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::freopen("/dev/null", "w", stderr);
+        ::execl(CALC_HOST_PROGRAM, "calc-host", "--home", home.path().c_str(), "--user", "SYSDBA",
+                "--open", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const std::string log = home.path() + "KVLError.log";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (fileText(log).find(missing) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline && ::waitpid(host, nullptr, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(host, SIGKILL);
+    ::waitpid(host, nullptr, 0);
+    EXPECT_NE(fileText(log).find(missing), std::string::npos);
 }
 
 } // namespace

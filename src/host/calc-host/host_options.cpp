@@ -5,8 +5,8 @@
 namespace host {
 namespace {
 
-const char* const kUsage = "usage: calc-host [--user USER --password-file FILE] [--db LOCATION] "
-                           "[--library PATH] [--open [--grab FILE.png]]";
+const char* const kUsage = "usage: calc-host [--home DIR] [--user USER --password-file FILE] "
+                           "[--db LOCATION] [--library PATH] [--open [--grab FILE.png]]";
 
 [[noreturn]] void refuse(const std::string& why) {
     throw std::invalid_argument(why + "\n" + kUsage);
@@ -24,7 +24,8 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments) {
         }
         if (option == "--password")
             refuse("--password is refused: give the password in a file (--password-file)");
-        std::string* value = option == "--user"            ? &options.user
+        std::string* value = option == "--home"            ? &options.home
+                             : option == "--user"          ? &options.user
                              : option == "--password-file" ? &options.passwordFile
                              : option == "--db"            ? &options.database
                              : option == "--library"       ? &options.library

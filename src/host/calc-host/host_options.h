@@ -12,9 +12,12 @@ struct HostOptions {
     /// A file whose first line is the password; the password itself never goes on the
     /// command line, where the process list would show it.
     std::string passwordFile;
+    /// The folder that plays the program's (dbconfig.ini, KVLError.log ...); empty: the
+    /// default of os::programFolder.
+    std::string home;
     /// Empty: the LAMBRE location of dbconfig.ini in the program folder.
     std::string database;
-    /// Empty: libcalculos.so beside the program, else in ../lib.
+    /// Empty: libcalculos.so beside the program, else where it is installed, else in ../lib.
     std::string library;
     /// Open the module at once.
     bool open = false;

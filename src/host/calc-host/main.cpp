@@ -1,4 +1,4 @@
-// calc-host [--user USER --password-file FILE] [--db LOCATION] [--library PATH]
+// calc-host [--home DIR] [--user USER --password-file FILE] [--db LOCATION] [--library PATH]
 //           [--open [--grab FILE.png]]
 // The host application: lists its modules by category, loads libcalculos.so and opens the
 // price-calculation screen in a tab through CallProc, with the user and password asked for
@@ -8,6 +8,7 @@
 #include "host_window.h"
 #include "login_dialog.h"
 #include "platform/db/stop_signals_client.h"
+#include "platform/os/installed_layout.h"
 #include "platform/os/password_file.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -30,10 +32,19 @@ std::string lambreDatabase() {
     return locations.ofKey("LAMBRE");
 }
 
+/// The plug-in of --library, else the one this program finds by its own folder.
+std::string pluginLibrary(const host::HostOptions& options) {
+    if (!options.library.empty())
+        return options.library;
+    const auto layout = os::installedLayout();
+    return host::findPluginLibrary(os::executableFolder(), layout ? layout->library : "");
+}
+
 int run(QApplication& application, const host::HostOptions& options) {
-    const std::string folder = os::programFolder();
-    const host::PluginModule module(options.library.empty() ? host::findPluginLibrary(folder)
-                                                            : options.library);
+    // The plug-in keeps a program folder of its own: the environment carries the home to it.
+    if (!options.home.empty())
+        ::setenv(os::kHomeVariable, options.home.c_str(), 1);
+    const host::PluginModule module(pluginLibrary(options));
     host::Session session;
     if (options.user.empty()) {
         const auto login = host::askLogin();

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace host {
 
@@ -65,13 +66,17 @@ void PluginModule::open(const QString& caption, QWidget* parent, std::int32_t id
 #endif
 }
 
-std::string findPluginLibrary(const std::string& programFolder) {
-    const std::filesystem::path folder(programFolder);
+std::string findPluginLibrary(const std::string& executableFolder,
+                              const std::string& installedFolder) {
+    const std::filesystem::path folder(executableFolder);
     const std::filesystem::path beside = folder / "libcalculos.so";
-    const std::filesystem::path built =
-        folder.parent_path().parent_path() / "lib" / "libcalculos.so";
-    if (!std::filesystem::exists(beside) && std::filesystem::exists(built))
-        return built.string();
+    std::vector<std::filesystem::path> candidates{beside};
+    if (!installedFolder.empty())
+        candidates.push_back(std::filesystem::path(installedFolder) / "libcalculos.so");
+    candidates.push_back(folder.parent_path().parent_path() / "lib" / "libcalculos.so");
+    for (const auto& candidate : candidates)
+        if (std::filesystem::exists(candidate))
+            return candidate.string();
     return beside.string();
 }
 

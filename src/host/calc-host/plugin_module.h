@@ -66,8 +66,10 @@ private:
     LengthExport stringLength_ = nullptr;
 };
 
-/// The plug-in beside the program ("libcalculos.so" in `programFolder`), else the build
-/// tree's (../lib/ from there); the first of the two when neither exists.
-std::string findPluginLibrary(const std::string& programFolder);
+/// The plug-in beside the program ("libcalculos.so" in `executableFolder`), else the one in
+/// `installedFolder` (an installed program's library folder; none when empty), else the build
+/// tree's (../lib/ from the program); the one beside the program when none exists.
+std::string findPluginLibrary(const std::string& executableFolder,
+                              const std::string& installedFolder = {});
 
 } // namespace host

@@ -3,6 +3,7 @@
 // template databases, optionally filled by SQL files run on every store database; with
 // --server, dbconfig.ini gives the databases through that Firebird server.
 
+#include "platform/os/installed_layout.h"
 #include "store/home_maker.h"
 
 #include <cstdio>
@@ -20,19 +21,19 @@ int usage() {
     return 2;
 }
 
-/// The build puts the templates in data/ beside bin/.
-std::string defaultTemplates(const char* program) {
-    std::error_code failed;
-    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", failed);
-    if (failed)
-        self = std::filesystem::absolute(program);
-    return (self.parent_path().parent_path() / "data").string();
+/// An installed program's templates lie in its library folder; the build puts them in data/
+/// beside bin/.
+std::string defaultTemplates() {
+    if (const auto layout = os::installedLayout())
+        return layout->library + "templates";
+    return (std::filesystem::path(os::executableFolder()).parent_path().parent_path() / "data")
+        .string();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string templates = defaultTemplates(argv[0]);
+    std::string templates;
     std::vector<std::string> sqlFiles;
     std::string server;
     std::string home;
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     if (home.empty())
         return usage();
     try {
+        if (templates.empty())
+            templates = defaultTemplates();
         calc::makeHome(templates, home, sqlFiles, server);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "calc-make-home: %s\n", error.what());

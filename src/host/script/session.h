@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/script/script_host.h"
+#include "host/shared/script_host.h"
 #include "platform/ui/scripted_dialogs.h"
 
 #include <iosfwd>

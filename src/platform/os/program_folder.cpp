@@ -1,12 +1,11 @@
 #include "platform/os/program_folder.h"
 
 #include "platform/error.h"
+#include "platform/os/installed_layout.h"
 
-#include <cerrno>
-#include <cstring>
-#include <limits.h>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
-#include <unistd.h>
 
 namespace os {
 
@@ -21,15 +20,30 @@ std::string withTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string executableFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    if (length < 0 || static_cast<size_t>(length) >= sizeof path)
-        throw platform::Error("EOSError", std::string("Cannot tell the program's folder from "
-                                                      "/proc/self/exe. ") +
-                                              std::strerror(length < 0 ? errno : ENAMETOOLONG));
-    const std::string executable(path, static_cast<size_t>(length));
-    return executable.substr(0, executable.rfind('/') + 1);
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// An installed program cannot write beside /usr/bin: each user has a folder of their own.
+std::string userFolder() {
+    std::string base = environment("XDG_CONFIG_HOME");
+    if (base.empty() && !environment("HOME").empty())
+        base = environment("HOME") + "/.config";
+    if (base.empty())
+        throw platform::Error("EOSError", "Cannot tell the user's settings folder: neither "
+                                          "XDG_CONFIG_HOME nor HOME is set.");
+    const std::filesystem::path folder = std::filesystem::path(base) / "calculos";
+    std::error_code failed;
+    if (!std::filesystem::is_directory(folder, failed)) {
+        std::filesystem::create_directories(folder, failed);
+        if (!failed)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, failed);
+        if (failed)
+            throw platform::Error("EOSError", "Cannot make the folder " + folder.string() + ". " +
+                                                  failed.message());
+    }
+    return withTrailingSlash(folder.string());
 }
 
 } // namespace
@@ -40,6 +54,10 @@ std::string programFolder() {
         if (!chosenFolder.empty())
             return chosenFolder;
     }
+    if (const std::string home = environment(kHomeVariable); !home.empty())
+        return withTrailingSlash(home);
+    if (installedLayout())
+        return userFolder();
     return executableFolder();
 }
 

@@ -1,7 +1,7 @@
 // calc-script's host of the main screen: open, activate and close drive TFormPrincipal as the
 // host application does.
 
-#include "host/script/script_host.h"
+#include "host/shared/script_host.h"
 #include "platform/ui/script_error.h"
 #include "screen/abertura.h"
 #include "screen/form_principal.h"

@@ -1,4 +1,4 @@
-#include "host/script/script_host.h"
+#include "host/shared/script_host.h"
 
 namespace script {
 

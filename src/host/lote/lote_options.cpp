@@ -1,0 +1,61 @@
+#include "host/lote/lote_options.h"
+
+#include <set>
+
+namespace lote {
+namespace {
+
+const char* const kUsage =
+    "usage: calc-lote --home DIR --user U [--password-file F] --store LOJA "
+    "(--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous] "
+    "[--dry-run]";
+
+} // namespace
+
+BadArguments::BadArguments(const std::string& why) : std::invalid_argument(why + "\n" + kUsage) {}
+
+LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
+    LoteOptions options;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (!seen.insert(option).second)
+            throw BadArguments(option + " is given twice");
+        if (option == "--password")
+            throw BadArguments("--password is refused: give the password in a file "
+                               "(--password-file)");
+        bool* flag = option == "--no-calc"          ? &options.noCalc
+                     : option == "--allow-negative" ? &options.allowNegative
+                     : option == "--keep-previous"  ? &options.keepPrevious
+                     : option == "--dry-run"        ? &options.dryRun
+                                                    : nullptr;
+        if (flag != nullptr) {
+            *flag = true;
+            continue;
+        }
+        std::string* value = option == "--home"            ? &options.home
+                             : option == "--user"          ? &options.user
+                             : option == "--password-file" ? &options.passwordFile
+                             : option == "--store"         ? &options.store
+                             : option == "--list"          ? &options.list
+                             : option == "--workbook"      ? &options.workbook
+                                                           : nullptr;
+        if (value == nullptr)
+            throw BadArguments("unknown option " + option);
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+            throw BadArguments(option + " needs a value");
+        *value = arguments[++i];
+    }
+    for (const auto& [name, value] :
+         {std::pair{"--home", &options.home}, std::pair{"--user", &options.user},
+          std::pair{"--store", &options.store}})
+        if (value->empty())
+            throw BadArguments(std::string(name) + " is missing");
+    if (options.list.empty() == options.workbook.empty())
+        throw BadArguments("give either --list or --workbook");
+    if (options.allowNegative && options.noCalc)
+        throw BadArguments("--allow-negative applies to calculated rows: not with --no-calc");
+    return options;
+}
+
+} // namespace lote

@@ -1,0 +1,94 @@
+// calc-lote --home DIR --user U [--password-file F] --store LOJA (--list FILE | --workbook FILE)
+//           [--no-calc] [--allow-negative] [--keep-previous] [--dry-run]
+// The batch command of the calculation screen without a window: the list or the workbook goes
+// through the very same list window and run as the clerk's, the messages a row causes are
+// printed beside it, the rows as a table with a summary line. Exits 0 when the run reached its
+// end, 1 when an error stopped it or nothing ran, 2 on bad arguments, 128 + N when the signal
+// N stopped it between two rows.
+
+#include "host/lote/batch_run.h"
+#include "host/lote/batch_table.h"
+#include "host/lote/lote_options.h"
+#include "platform/db/stop_signals_client.h"
+#include "platform/os/program_folder.h"
+#include "platform/os/stop_signals.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void requireFile(const std::string& path, const std::string& what) {
+    if (!fs::is_regular_file(path))
+        throw lote::BadArguments(what + " " + path + " is not a file");
+}
+
+/// What the files of the options must be before the screen opens.
+void checkFiles(const lote::LoteOptions& options) {
+    if (!fs::is_directory(options.home))
+        throw lote::BadArguments("the home " + options.home + " is not a folder");
+    requireFile((fs::path(options.home) / "dbconfig.ini").string(), "the home's dbconfig.ini");
+    if (!options.passwordFile.empty())
+        requireFile(options.passwordFile, "the password file");
+    if (!options.list.empty())
+        requireFile(options.list, "the list");
+    if (!options.workbook.empty()) {
+        requireFile(options.workbook, "the workbook");
+        // Without it the column dialog would offer header 0 and sheet 0.
+        requireFile((fs::path(options.home) / "config_columns.ini").string(),
+                    "the workbook's column configuration");
+    }
+}
+
+/// "row N of M, R rows/s" on standard error, over itself, when that is a terminal.
+lote::Progress terminalProgress() {
+    if (::isatty(STDERR_FILENO) == 0)
+        return {};
+    return [start = std::chrono::steady_clock::now()](int position, int total) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double perSecond = seconds > 0 ? (position - 1) / seconds : 0;
+        std::fprintf(stderr, "\rrow %d of %d, %.1f rows/s   ", position, total, perSecond);
+        if (position == total)
+            std::fprintf(stderr, "\n");
+        std::fflush(stderr);
+    };
+}
+
+int exitStatus(const lote::BatchReport& report) {
+    // Stopped by a signal: ended as the shell counts it, as calc-script and calc-host do.
+    if (os::stopSignal() != 0)
+        return 128 + os::stopSignal();
+    return report.outcome == lote::Outcome::Completed ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    os::catchStopSignals();
+    db::leaveStopSignalsToProgram();
+    try {
+        const lote::LoteOptions options =
+            lote::parseLoteOptions(std::vector<std::string>(argv + 1, argv + argc));
+        checkFiles(options);
+        os::setProgramFolder(options.home);
+        const lote::BatchReport report = lote::runBatch(options, terminalProgress());
+        if (options.dryRun)
+            lote::printDryRun(std::cout, report);
+        else
+            lote::printRun(std::cout, report);
+        std::cout.flush();
+        return exitStatus(report);
+    } catch (const lote::BadArguments& error) {
+        std::cerr << "calc-lote: " << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "calc-lote: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,59 @@
+#include "host/lote/lote_options.h"
+
+#include <gtest/gtest.h>
+
+namespace lote {
+namespace {
+
+TEST(LoteOptions, ReadsEveryOption) {
+    const LoteOptions options = parseLoteOptions(
+        {"--home", "/h", "--user", "ANA", "--password-file", "/h/pw", "--store", "MARUÇEDA",
+         "--workbook", "p.xlsx", "--no-calc", "--keep-previous", "--dry-run"});
+    EXPECT_EQ(options.home, "/h");
+    EXPECT_EQ(options.user, "ANA");
+    EXPECT_EQ(options.passwordFile, "/h/pw");
+    EXPECT_EQ(options.store, "MARUÇEDA");
+    EXPECT_EQ(options.workbook, "p.xlsx");
+    EXPECT_TRUE(options.list.empty());
+    EXPECT_TRUE(options.noCalc);
+    EXPECT_FALSE(options.allowNegative);
+    EXPECT_TRUE(options.keepPrevious);
+    EXPECT_TRUE(options.dryRun);
+}
+
+TEST(LoteOptions, RefusesWhatItCannotUse) {
+    const std::vector<std::string> base{"--home", "/h", "--user", "ANA", "--store", "LAMBRE"};
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused{
+        {{}, "give either --list or --workbook"},
+        {{"--list", "a.xml", "--workbook", "b.xlsx"}, "give either --list or --workbook"},
+        {{"--list", "a.xml", "--password", "x"}, "--password is refused"},
+        {{"--list", "a.xml", "--list", "b.xml"}, "--list is given twice"},
+        {{"--list"}, "--list needs a value"},
+        {{"--list", ""}, "--list needs a value"},
+        {{"--list", "a.xml", "--verbose"}, "unknown option --verbose"},
+        {{"--list", "a.xml", "lista.xml"}, "unknown option lista.xml"},
+        {{"--list", "a.xml", "--no-calc", "--allow-negative"}, "not with --no-calc"},
+    };
+    for (const auto& [extra, why] : refused) {
+        std::vector<std::string> arguments = base;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        try {
+            parseLoteOptions(arguments);
+            ADD_FAILURE() << "accepted: " << why;
+        } catch (const BadArguments& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(why), std::string::npos) << message;
+            EXPECT_NE(message.find("usage: calc-lote --home DIR"), std::string::npos);
+        }
+    }
+    for (const char* missing : {"--home", "--user", "--store"}) {
+        std::vector<std::string> arguments{"--list", "a.xml"};
+        for (std::size_t i = 0; i < base.size(); i += 2)
+            if (base[i] != missing)
+                arguments.insert(arguments.end(), {base[i], base[i + 1]});
+        EXPECT_THROW(parseLoteOptions(arguments), BadArguments) << missing;
+    }
+}
+
+} // namespace
+} // namespace lote
