@@ -28,29 +28,16 @@ OdsRows::OdsRows(std::shared_ptr<const ZipArchive> zip, int number, std::string 
 }
 
 void OdsRows::restart() {
-    parser_.reset();
-    entry_ = zip_->open("content.xml");
-    parser_ = std::make_unique<XmlParser>(static_cast<XmlHandler&>(*this), where_);
-    ready_.clear();
-    atEnd_ = inTarget_ = inRow_ = inCell_ = false;
+    startParsing(zip_->open("content.xml"), where_);
+    inTarget_ = inRow_ = inCell_ = false;
     tablesSeen_ = openTables_ = 0;
     nextLine_ = 1;
-    while (!inTarget_ && !atEnd_)
-        atEnd_ = !parser_->parseMore(*entry_);
+    while (!inTarget_ && parseMore()) {
+    }
     if (!inTarget_)
         throw invalidWorkbook(zip_->label(), "a aba " + std::to_string(number_) +
                                                  " não existe (há " + std::to_string(tablesSeen_) +
                                                  ")");
-}
-
-bool OdsRows::next(RowBlock& row) {
-    while (ready_.empty() && !atEnd_)
-        atEnd_ = !parser_->parseMore(*entry_);
-    if (ready_.empty())
-        return false;
-    row = std::move(ready_.front());
-    ready_.pop_front();
-    return true;
 }
 
 std::int64_t OdsRows::repeatCount(const char** attributes, std::string_view attribute) {
@@ -184,7 +171,7 @@ void OdsRows::endElement(std::string_view name) {
         if (!row_.cells.empty()) {
             if (row_.line > kMaxLines)
                 return fail("linha além de " + std::to_string(kMaxLines));
-            ready_.push_back(std::move(row_));
+            queue(std::move(row_));
         }
     }
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/workbook/row_source.h"
-#include "platform/workbook/xml_parser.h"
-#include "platform/workbook/zip_archive.h"
+#include "platform/workbook/parsed_rows.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 namespace workbook {
@@ -15,11 +12,10 @@ namespace workbook {
 /// take their place empty, floats, percentages and currencies give their "office:value",
 /// dates and times their serial numbers, booleans 1/0, other cells their paragraphs' text
 /// (comments left out). Throws platform::Error when the table does not exist.
-class OdsRows : public RowSource, private XmlHandler {
+class OdsRows : public ParsedRows {
 public:
     OdsRows(std::shared_ptr<const ZipArchive> zip, int number, std::string where);
 
-    bool next(RowBlock& row) override;
     void restart() override;
 
 private:
@@ -39,10 +35,6 @@ private:
     std::shared_ptr<const ZipArchive> zip_;
     int number_;
     std::string where_;
-    std::unique_ptr<ZipEntry> entry_;
-    std::unique_ptr<XmlParser> parser_;
-    std::deque<RowBlock> ready_;
-    bool atEnd_ = false;
 
     int tablesSeen_ = 0;
     int openTables_ = 0;

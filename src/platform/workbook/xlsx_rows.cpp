@@ -34,24 +34,10 @@ XlsxRows::XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
 }
 
 void XlsxRows::restart() {
-    parser_.reset();
-    entry_ = zip_->open(part_);
-    parser_ = std::make_unique<XmlParser>(static_cast<XmlHandler&>(*this), where_,
-                                          XmlParser::Names::AsWritten);
-    ready_.clear();
-    atEnd_ = inSheetData_ = inRow_ = inCell_ = inInline_ = collecting_ = false;
+    startParsing(zip_->open(part_), where_, XmlParser::Names::AsWritten);
+    inSheetData_ = inRow_ = inCell_ = inInline_ = collecting_ = false;
     phoneticDepth_ = 0;
     lastLine_ = 0;
-}
-
-bool XlsxRows::next(RowBlock& row) {
-    while (ready_.empty() && !atEnd_)
-        atEnd_ = !parser_->parseMore(*entry_);
-    if (ready_.empty())
-        return false;
-    row = std::move(ready_.front());
-    ready_.pop_front();
-    return true;
 }
 
 void XlsxRows::startElement(std::string_view name, const char** attributes) {
@@ -151,7 +137,7 @@ void XlsxRows::endElement(std::string_view name) {
         if (local == "row") {
             inRow_ = false;
             if (!row_.cells.empty())
-                ready_.push_back(std::move(row_));
+                queue(std::move(row_));
         }
     } else if (inSheetData_ && local == "sheetData") {
         // Nothing after the cells matters.

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/workbook/row_source.h"
-#include "platform/workbook/xml_parser.h"
-#include "platform/workbook/zip_archive.h"
+#include "platform/workbook/parsed_rows.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +15,11 @@ using SharedStrings = std::vector<std::string>;
 /// read. Cell types: shared and inline strings (rich-text runs joined, phonetic runs left
 /// out, Excel's "_xHHHH_" escapes decoded), formula strings, booleans as 1/0, errors as their text,
 /// ISO dates as serial numbers, numbers.
-class XlsxRows : public RowSource, private XmlHandler {
+class XlsxRows : public ParsedRows {
 public:
     XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
              std::shared_ptr<const SharedStrings> strings, std::string where);
 
-    bool next(RowBlock& row) override;
     void restart() override;
 
     /// What the "t" attribute of a cell says.
@@ -42,11 +38,6 @@ private:
     std::string part_;
     std::shared_ptr<const SharedStrings> strings_;
     std::string where_;
-
-    std::unique_ptr<ZipEntry> entry_;
-    std::unique_ptr<XmlParser> parser_;
-    std::deque<RowBlock> ready_;
-    bool atEnd_ = false;
 
     bool inSheetData_ = false;
     bool inRow_ = false;
