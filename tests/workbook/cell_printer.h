@@ -17,3 +17,15 @@ inline void PrintTo(const Cell& cell, std::ostream* out) {
 }
 
 } // namespace workbook
+
+namespace test {
+
+// The cells the tests expect, written short.
+inline workbook::Cell text(const char* value) {
+    return workbook::Cell::ofText(value);
+}
+inline workbook::Cell number(double value) {
+    return workbook::Cell::ofNumber(value);
+}
+
+} // namespace test

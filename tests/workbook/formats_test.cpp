@@ -6,16 +6,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+using test::number;
+using test::text;
 using workbook::Cell;
 
 namespace {
 
-Cell text(const char* value) {
-    return Cell::ofText(value);
-}
-Cell number(double value) {
-    return Cell::ofNumber(value);
-}
 const Cell kEmpty;
 
 std::string dataFile(const std::string& name) {

@@ -6,16 +6,11 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+using test::number;
+using test::text;
 using workbook::Cell;
 
 namespace {
-
-Cell text(const char* value) {
-    return Cell::ofText(value);
-}
-Cell number(double value) {
-    return Cell::ofNumber(value);
-}
 
 // Price-list-like workbook: a worksheet, a chart sheet, a second worksheet.
 void writePriceList(const std::string& path) {
