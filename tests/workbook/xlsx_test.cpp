@@ -167,6 +167,31 @@ TEST_F(Xlsx, ReadsCellTypesAndLayoutsOtherWritersUse) {
     EXPECT_EQ(sheet->cell("B", 4), number(7)); // the row after 3 is 4
 }
 
+TEST_F(Xlsx, DecodesExcelEscapesInTexts) {
+    // libxlsxwriter, as Excel, writes a carriage return as "_x000D_".
+    const std::string path = folder.file("escapes.xlsx");
+    lxw_workbook* book = workbook_new(path.c_str());
+    worksheet_write_string(workbook_add_worksheet(book, nullptr), 0, 0, "linha\r\nnova", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    EXPECT_EQ(workbook::openWorkbook(path)->sheet(1)->cell("A", 1), text("linha\r\nnova"));
+
+    const std::string strings =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<si><t>_x005F_x0041_ e _x0041__x00e9__x00C9_</t></si>)"
+        R"(<si><t>_xD83D__xDEB2_ _xD83D_ _xDEB2_</t></si>)"
+        R"(<si><t>_x41_ _xZZZZ_ _x0041 x0041_</t></si>)"
+        R"(<si><r><t>_x00</t></r><r><t>41_</t></r></si></sst>)";
+    const auto sheet = handMadeSheet(
+        R"(<row><c t="s"><v>0</v></c><c t="s"><v>1</v></c><c t="s"><v>2</v></c>)"
+        R"(<c t="s"><v>3</v></c><c t="inlineStr"><is><t>a_x000D_b_x005F_</t></is></c></row>)",
+        strings);
+    EXPECT_EQ(sheet->cell("A", 1), text("_x0041_ e AéÉ"));   // "_x005F_" is the underscore
+    EXPECT_EQ(sheet->cell("B", 1), text("🚲 \uFFFD \uFFFD")); // a pair, lone surrogates
+    EXPECT_EQ(sheet->cell("C", 1), text("_x41_ _xZZZZ_ _x0041 x0041_")); // no escapes
+    EXPECT_EQ(sheet->cell("D", 1), text("_x0041_"));                     // each run on its own
+    EXPECT_EQ(sheet->cell("E", 1), text("a\rb_"));                       // inline strings too
+}
+
 TEST_F(Xlsx, MalformedSheetsNameTheFileAndThePlace) {
     struct Case {
         std::string cells;

@@ -1,5 +1,7 @@
 #include "platform/workbook/value_text.h"
 
+#include "platform/ui/utf8.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -139,6 +141,62 @@ std::optional<double> parseIsoDuration(std::string_view text) {
             return std::nullopt;
     }
     return (negative ? -seconds : seconds) / 86400;
+}
+
+namespace {
+
+// The code unit of the escape "_xHHHH_" at `at`, if there is one.
+std::optional<char32_t> escapeAt(std::string_view text, size_t at) {
+    if (text.size() - at < 7 || text.substr(at, 2) != "_x" || text[at + 6] != '_')
+        return std::nullopt;
+    char32_t unit = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        unit = unit * 16 + static_cast<char32_t>(digit);
+    }
+    return unit;
+}
+
+bool isSurrogate(char32_t unit, char32_t first) {
+    return unit >= first && unit <= first + 0x3FF;
+}
+
+} // namespace
+
+void decodeXlsxEscapes(std::string& whole, size_t from) {
+    if (whole.find("_x", from) == std::string::npos)
+        return;
+    const std::string_view text = std::string_view(whole).substr(from);
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto unit = escapeAt(text, at);
+        if (!unit) {
+            decoded += text[at++];
+            continue;
+        }
+        at += 7;
+        char32_t character = *unit;
+        if (isSurrogate(character, 0xD800)) {
+            const auto low = escapeAt(text, at);
+            if (low && isSurrogate(*low, 0xDC00)) {
+                character = 0x10000 + ((character - 0xD800) << 10) + (*low - 0xDC00);
+                at += 7;
+            } else {
+                character = 0xFFFD;
+            }
+        } else if (isSurrogate(character, 0xDC00)) {
+            character = 0xFFFD;
+        }
+        decoded += ui::encodeUtf8(std::u32string_view(&character, 1));
+    }
+    whole.replace(from, std::string::npos, decoded);
 }
 
 std::optional<long long> parseWhole(std::string_view text, long long max) {

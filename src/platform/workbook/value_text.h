@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace workbook {
@@ -20,5 +21,11 @@ std::optional<double> parseIsoDuration(std::string_view text);
 
 /// A whole number in decimal digits only, from 0 to `max`; nothing otherwise.
 std::optional<long long> parseWhole(std::string_view text, long long max);
+
+/// Decodes in place, from byte `from` of `text` on, Excel's escapes in an .xlsx text: "_xHHHH_" is
+/// the UTF-16 code unit HHHH (hex, either case; two of them for a character past U+FFFF), so
+/// "_x000D_" is a carriage return and "_x005F_" the underscore that would otherwise start an
+/// escape. A lone surrogate becomes U+FFFD; anything else is kept as written.
+void decodeXlsxEscapes(std::string& text, size_t from = 0);
 
 } // namespace workbook

@@ -67,6 +67,7 @@ void XlsxRows::startElement(std::string_view name, const char** attributes) {
             ++phoneticDepth_;
         } else if (local == "t" && inInline_ && phoneticDepth_ == 0) {
             collecting_ = true;
+            runStart_ = text_.size();
         }
     } else if (inRow_) {
         if (local == "c")
@@ -136,6 +137,8 @@ void XlsxRows::characters(std::string_view text) {
 void XlsxRows::endElement(std::string_view name) {
     const std::string_view local = localName(name);
     if (inCell_) {
+        if (local == "t" && collecting_)
+            decodeXlsxEscapes(text_, runStart_);
         if (local == "v" || local == "t")
             collecting_ = false;
         else if (local == "rPh")

@@ -16,8 +16,8 @@ using SharedStrings = std::vector<std::string>;
 /// The rows of one worksheet part of an .xlsx package, parsed as they are reached. Rows and
 /// cells without an "r" attribute follow the previous ones; the sheet's "dimension" is not
 /// read. Cell types: shared and inline strings (rich-text runs joined, phonetic runs left
-/// out), formula strings, booleans as 1/0, errors as their text, ISO dates as serial numbers,
-/// numbers.
+/// out, Excel's "_xHHHH_" escapes decoded), formula strings, booleans as 1/0, errors as their text,
+/// ISO dates as serial numbers, numbers.
 class XlsxRows : public RowSource, private XmlHandler {
 public:
     XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
@@ -60,6 +60,7 @@ private:
     int column_ = 0;
     Type type_ = Type::Number;
     std::string text_;
+    size_t runStart_ = 0; // where the text of the inline <t> being read starts in text_
 };
 
 } // namespace workbook

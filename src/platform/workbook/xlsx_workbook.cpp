@@ -2,6 +2,7 @@
 
 #include "platform/workbook/limits.h"
 #include "platform/workbook/streamed_sheet.h"
+#include "platform/workbook/value_text.h"
 #include "platform/workbook/workbook_error.h"
 #include "platform/workbook/xlsx_rows.h"
 #include "platform/workbook/xml_parser.h"
@@ -89,7 +90,7 @@ public:
 };
 
 // The texts of sharedStrings.xml: each <si> with its <t> and rich-text runs joined, phonetic
-// runs (<rPh>) left out.
+// runs (<rPh>) left out, Excel's escapes decoded in each.
 class SharedStringsReader : public XmlHandler {
 public:
     SharedStrings strings;
@@ -103,13 +104,15 @@ public:
             ++phoneticDepth_;
         } else if (local == "t") {
             collecting_ = phoneticDepth_ == 0;
+            runStart_ = current_.size();
         }
     }
     void endElement(std::string_view name) override {
         const std::string_view local = localName(name);
-        if (local == "t")
+        if (local == "t" && collecting_) {
             collecting_ = false;
-        else if (local == "rPh")
+            decodeXlsxEscapes(current_, runStart_);
+        } else if (local == "rPh")
             --phoneticDepth_;
         else if (local == "si")
             strings.push_back(std::move(current_));
@@ -124,6 +127,7 @@ public:
 
 private:
     std::string current_;
+    size_t runStart_ = 0; // where the text of the <t> being read starts in current_
     int phoneticDepth_ = 0;
     bool collecting_ = false;
 };
