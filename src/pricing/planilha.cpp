@@ -21,11 +21,14 @@ std::optional<int> lerInteiro(std::string_view texto) {
         texto.remove_prefix(1);
     while (!texto.empty() && texto.back() == ' ')
         texto.remove_suffix(1);
-    if (!texto.empty() && texto.front() == '+')
+    const bool mais = !texto.empty() && texto.front() == '+';
+    if (mais)
         texto.remove_prefix(1);
     int numero = 0;
     const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
-    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size())
+    // from_chars reads the "-" of "+-5": one sign only.
+    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size() ||
+        (mais && texto.front() == '-'))
         return std::nullopt;
     return numero;
 }

@@ -2,36 +2,20 @@
 
 #include "platform/error.h"
 #include "platform/ui/number_format.h"
+#include "pricing/planilha.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace calc {
-namespace {
-
-std::string_view semBrancos(std::string_view texto) {
-    while (!texto.empty() && texto.front() == ' ')
-        texto.remove_prefix(1);
-    while (!texto.empty() && texto.back() == ' ')
-        texto.remove_suffix(1);
-    return texto;
-}
-
-} // namespace
 
 int inteiroDoTexto(std::string_view texto) {
-    std::string_view numero = semBrancos(texto);
-    if (!numero.empty() && numero.front() == '+')
-        numero.remove_prefix(1);
-    int valor = 0;
-    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
-    if (numero.empty() || erro != std::errc() || fim != numero.data() + numero.size())
-        throw platform::Error("EConvertError",
-                              "'" + std::string(texto) + "' is not a valid integer value");
-    return valor;
+    if (const auto valor = lerInteiro(texto))
+        return *valor;
+    throw platform::Error("EConvertError",
+                          "'" + std::string(texto) + "' is not a valid integer value");
 }
 
 int inteiroDaCelula(std::string_view texto) {

@@ -4,8 +4,8 @@
 
 namespace calc {
 
-/// The whole number a caption shows, blanks around it allowed (the platform's StrToInt);
-/// any other text, or a number beyond the 32-bit range, throws platform::Error
+/// The whole number a caption shows (lerInteiro: one sign, blanks around it; the platform's
+/// StrToInt); any other text, or a number beyond the 32-bit range, throws platform::Error
 /// ("EConvertError", "'text' is not a valid integer value").
 int inteiroDoTexto(std::string_view texto);
 

@@ -136,7 +136,8 @@ TEST_F(ClientDataSetTest, TheClerksCellTextIsReadByTheFieldsType) {
     };
     for (const Caso& caso :
          {Caso{"Preco", "12,5", "12,5"}, Caso{"Preco", "", ""}, Caso{"Preco", "-3", "-3"},
-          Caso{"Codigo", "42", "42"}, Caso{"Codigo", "", ""}, Caso{"Produto", "", ""}}) {
+          Caso{"Codigo", "42", "42"}, Caso{"Codigo", "+7", "7"}, Caso{"Codigo", "", ""},
+          Caso{"Produto", "", ""}}) {
         lista.editCell(0, caso.campo, caso.texto);
         EXPECT_EQ(lista.cellText(0, caso.campo), caso.mostrado) << caso.campo << caso.texto;
     }
@@ -146,6 +147,7 @@ TEST_F(ClientDataSetTest, TheClerksCellTextIsReadByTheFieldsType) {
                      "EConvertError: '12.50' is not a valid floating point value"},
           {"Preco", "abc", "EConvertError: 'abc' is not a valid floating point value"},
           {"Codigo", "1,5", "EConvertError: '1,5' is not a valid integer value"},
+          {"Codigo", "+-5", "EConvertError: '+-5' is not a valid integer value"},
           {"Codigo", "99999999999", "EConvertError: '99999999999' is not a valid integer value"}}) {
         EXPECT_EQ(classe([&, campo = campo, texto = texto] { lista.editCell(0, campo, texto); }),
                   erro);

@@ -63,10 +63,12 @@ Value valueFromText(const FieldDef& def, std::string_view text) {
         std::int32_t number = 0;
         const char* first = text.data();
         const char* last = text.data() + text.size();
-        if (*first == '+')
+        const bool plus = *first == '+';
+        if (plus)
             ++first;
         const auto [end, error] = std::from_chars(first, last, number);
-        if (error != std::errc() || end != last || first == last)
+        // from_chars reads the "-" of "+-5": one sign only.
+        if (error != std::errc() || end != last || first == last || (plus && *first == '-'))
             throw platform::Error("EConvertError", quoted + " is not a valid integer value");
         return number;
     }

@@ -123,7 +123,8 @@ private:
 };
 
 /// The value a clerk's text gives a field of type `def`: empty for an empty text, a whole
-/// number, a decimal read with the comma (no thousands "."), or the text cut to its size.
+/// number (one sign), a decimal read with the comma (no thousands "."), or the text cut to its
+/// size.
 /// Throws platform::Error ("EConvertError") "'text' is not a valid integer value" or "... valid
 /// floating point value".
 Value valueFromText(const FieldDef& def, std::string_view text);

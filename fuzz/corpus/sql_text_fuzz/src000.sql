@@ -1,0 +1,1 @@
+Select Codigo, Nome, Tipo, Cor, Fabricante, Lambre2 From Produtos Where Codigo = :Codigo

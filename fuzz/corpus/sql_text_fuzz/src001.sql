@@ -1,0 +1,1 @@
+Select p.Codigo, p.Nome, p.Tipo, p.Cor, p.Fabricante, p.Lambre1, p.Lambre2, p.Lambre3, p.Lambre4, p.Lambre5, p.Lambre6, a.Preco1 as p_ant1, a.Preco2 as p_ant2, a.Preco3 as p_ant3, a.Preco4 as p_ant4, a.Preco5 as p_ant5, a.Preco6 as p_ant6 From Produtos p Left Join Preco_Anterior a On a.Codigo_Promocional = p.Codigo Where p.Codigo_Referencia = :Codigo and (

@@ -1,0 +1,1 @@
+Dataset not in edit or insert mode

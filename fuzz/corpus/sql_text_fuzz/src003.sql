@@ -1,0 +1,1 @@
+deadlock / update conflicts with concurrent update

@@ -1,0 +1,1 @@
+update Produtos set quant1 = :q1, quant2 = :q2, quant3 = :q3, quant4 = :q4 where codigo = :codigo

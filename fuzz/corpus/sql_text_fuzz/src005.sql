@@ -1,0 +1,1 @@
+Update or Insert into n_promocao (produto, 

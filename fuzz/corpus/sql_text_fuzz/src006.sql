@@ -1,0 +1,1 @@
+Update or Insert into n_promocao (produto, flag1, flag2, flag3, flag4, flag5, flag_Abc)    Values (:produto, :flag1, :flag2, :flag3, :flag4, :flag5, :flagAbc) Matching (Produto) 

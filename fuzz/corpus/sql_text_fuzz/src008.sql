@@ -1,0 +1,1 @@
+Select Codigo, Codigo_Referencia As CodRef, Vintraleo1 As Preco1, Vintraleo2 As Preco2, Vintraleo3 As Preco3, Vintraleo4 As Preco4 From Produtos Where Codigo_Referencia = :Codigo

@@ -1,0 +1,1 @@
+Select Codigo, Codigo_Referencia As CodRef, Lambre1 As Preco1, Lambre2 As Preco2, Lambre3 As Preco3, Lambre4 As Preco4 From Produtos Where Codigo_Referencia = :Codigo

@@ -1,0 +1,1 @@
+Select codigo_referencia, codigo, tabela, Lambre1, Lambre2, Lambre3, Lambre4, Lambre5, Lambre6, estoque_atual, custo_saida, custo_filial, preco_fabrica From produtos 

@@ -1,0 +1,1 @@
+Update Produtos Set Lambre1 = :Lambre1, Lambre2 = :Lambre2, Lambre3 = :Lambre3, Lambre4 = :Lambre4, Lambre5 = :Lambre5, Lambre6 = :Lambre6 Where Codigo = :Codigo

@@ -1,0 +1,1 @@
+Select codigo, Lambre1, Lambre2, Lambre3, Lambre4, quant1, quant2, quant3, quant4, Codigo_Referencia From Produtos Where codigo = :codigo

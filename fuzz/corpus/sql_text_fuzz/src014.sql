@@ -1,0 +1,1 @@
+Insert Into Tabela (Quant1, Quant2, Quant3, Quant4, Valor1, Valor2, Valor3, Valor4, Codigo, Promocao, CodRef, Loja) Values (:Quant1, :Quant2, :Quant3, :Quant4, :Valor1, :Valor2, :Valor3, :Valor4, :Codigo, :Promocao, :CodRef, :Loja)

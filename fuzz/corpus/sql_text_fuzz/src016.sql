@@ -1,0 +1,1 @@
+Delete From Tabela Where Codigo = :Codigo

@@ -1,0 +1,1 @@
+Update or insert into tabela (promocao, loja, codigo, codref, titulo) values (:promocao, :loja, :codigo, :codref, :titulo) matching (codigo)

@@ -1,0 +1,1 @@
+select ID from Propriedade where NOME = '

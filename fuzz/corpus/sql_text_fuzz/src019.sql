@@ -1,0 +1,1 @@
+select ID, Valor from Propriedade where NOME = '
