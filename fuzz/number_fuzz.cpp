@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <stdexcept>
@@ -168,8 +170,11 @@ constexpr std::array kScreenPatterns = {"#,##0.00", "#,###,##0", "#,###,###,###"
 // A double with some decimals: what is shown reads back to a number that shows the same.
 void showNumber(double value, int decimals, bool thousands, std::string_view pattern) {
     if (std::isfinite(value)) {
+        // A number cell gives the number as the spreadsheet shows it: 15 significant digits.
+        char shown[40];
+        std::snprintf(shown, sizeof shown, "%.15g", value);
         const double price = calc::precoDaCelula(workbook::Cell::ofNumber(value), "B2");
-        FUZZ_CHECK(price == value);
+        FUZZ_CHECK(price == std::strtod(shown, nullptr));
     }
     const std::string fixed = ui::formatFixed(value, decimals, thousands);
     if (!std::isfinite(value)) {
