@@ -9,8 +9,14 @@ namespace calc {
 struct EstadoLote {
     /// True after "Executar", false after "Fechar"; a close box leaves the last button's value.
     bool ExecutarPedido = false;
+    /// True after "Simular": the batch command previews the run and opens the list again.
+    /// Cleared by the other two buttons and by the batch command before it shows a list.
+    bool SimulacaoPedida = false;
     /// The list carries prices to apply: set by a key in the code field and by the import.
     bool ListaComPrecos = false;
+    /// The outlier guard of the runs, in % (OpcoesLote::VariacaoMaxima): set by a program that
+    /// runs the batch for a clerk (calc-lote --max-change); 0, off, in the window.
+    double VariacaoMaxima = 0;
     /// The full name of the workbook imported last; empty at first.
     std::string UltimaPlanilha;
 };

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -61,13 +63,18 @@ std::vector<std::string_view> camposQuantidade(int codigo) {
 class Linha {
 public:
     Linha(TFormPrincipal& tela, dataset::ClientDataSet& lista, const OpcoesLote& opcoes,
-          int posicao, int total)
+          int posicao, int total, const std::optional<PrecosProduto>& antes)
         : tela_(tela), lista_(lista), opcoes_(opcoes), posicao_(posicao), total_(total),
-          codigo_(lista.asInteger("Codigo")), codigoReferencia_(lista.asInteger("CodRef")),
+          antes_(antes), codigo_(lista.asInteger("Codigo")),
+          codigoReferencia_(lista.asInteger("CodRef")),
           calcula_(lista.asInteger("RegraPrecoCalculo") == 0) {}
 
-    /// Applies the row; true when something of it was written.
+    /// Applies the row; true when something of it was written, otherwise motivo() says why.
     bool aplicar() {
+        if (const auto recusa = foraDoLimite()) {
+            motivo_ = *recusa;
+            return false;
+        }
         bool feito = gravarFlags();
         if (lista_.asString("Tabela") == "N")
             RetirarDaTabela(tela_, codigo_);
@@ -75,11 +82,37 @@ public:
         if (opcoes_.SemCalculo && !quantidade.empty())
             DefinirQuantidades(tela_, codigo_, inteiroDoTexto(quantidade));
         if (!opcoes_.ListaComPrecos)
-            return feito;
+            return feito || recusar("sem flags nem ABC a gravar");
         return opcoes_.SemCalculo ? gravarPrecosDiretos() : calcular(quantidade);
     }
 
+    const std::string& motivo() const { return motivo_; }
+
 private:
+    /// Keeps why the row is not written; false, for the caller's return.
+    bool recusar(std::string motivo) {
+        motivo_ = std::move(motivo);
+        return false;
+    }
+
+    /// The outlier guard's refusal, when the row's new 30-day price moves further than the
+    /// limit from the product's.
+    std::optional<std::string> foraDoLimite() const {
+        const std::optional<double> novo = novoPrecoTrintaDias(lista_, opcoes_);
+        if (!(opcoes_.VariacaoMaxima > 0) || !novo || !antes_)
+            return std::nullopt;
+        const std::optional<double> variacao = variacaoPercentual(antes_->precos[1], *novo);
+        if (!variacao || std::fabs(*variacao) <= opcoes_.VariacaoMaxima)
+            return std::nullopt;
+        char texto[120];
+        std::snprintf(texto, sizeof texto,
+                      "variação de %+.2f %% no preço de 30 dias, acima de %g %%", *variacao,
+                      opcoes_.VariacaoMaxima);
+        std::string motivo = texto;
+        std::replace(motivo.begin(), motivo.end(), '.', ',');
+        return motivo;
+    }
+
     bool gravarFlags() {
         std::array<std::string, 5> flags;
         for (int i = 0; i < 5; ++i)
@@ -105,7 +138,7 @@ private:
             tela_.control(campo).setFocus();
         // Saving a code no product has would write a calculation record for nothing.
         if (!tela_.ProdutoCarregado)
-            return false;
+            return recusar("produto não encontrado");
         if (!quantidade.empty())
             for (std::string_view campo : camposQuantidade(codigo_))
                 tela_.control(campo).setText(quantidade);
@@ -126,11 +159,13 @@ private:
         if (lista_.asString("Tabela") == "S")
             IndicarPromocao(tela_, codigo_, codigoReferencia_);
 
-        if (!((opcoes_.LucroNegativo || p.eLucro.value() > 0) && v > 0))
-            return false;
+        if (!(v > 0))
+            return recusar("sem preço de 30 dias");
+        if (!opcoes_.LucroNegativo && !(p.eLucro.value() > 0))
+            return recusar("lucro não acima de 0");
         guardarAnterior();
         tela_.control("btGravar").setEnabled(true);
-        return GravarCalculo(tela_);
+        return GravarCalculo(tela_) || recusar("gravação recusada");
     }
 
     /// Keeps the prices of a normal product just before its row's prices replace them: a row
@@ -155,16 +190,20 @@ private:
                 const double novo = novoPreco(lista_, nivel);
                 precos[nivel - 1] = novo > 0 ? novo : lista_.asFloat(nomeNivel("Preco", nivel));
             }
-            const bool completos =
+            completos_ =
                 std::all_of(precos.begin(), precos.end(), [](double preco) { return preco > 0; });
-            if (completos) {
+            if (completos_) {
                 guardarAnterior();
                 tela_.PrecosGravados = DefinirSeisPrecos(tela_, codigo_, precos);
             }
         }
         if (tela_.PrecosGravados && lista_.asString("Tabela") == "S")
             IndicarPromocao(tela_, codigo_, codigoReferencia_);
-        return tela_.PrecosGravados;
+        if (!tela_.PrecosGravados)
+            return recusar(calcula_ && !(novoPreco(lista_, 2) > 0) ? "sem novo preço de 30 dias"
+                           : !calcula_ && !completos_              ? "falta um dos seis preços"
+                                                                   : "produto não encontrado");
+        return true;
     }
 
     TFormPrincipal& tela_;
@@ -172,9 +211,12 @@ private:
     const OpcoesLote& opcoes_;
     const int posicao_;
     const int total_;
+    const std::optional<PrecosProduto>& antes_;
     const int codigo_;
     const int codigoReferencia_;
     const bool calcula_;
+    bool completos_ = false;
+    std::string motivo_;
 };
 
 void marcar(dataset::ClientDataSet& lista, bool feito) {
@@ -194,9 +236,21 @@ void desmarcarSeguintes(dataset::ClientDataSet& lista) {
 
 } // namespace
 
+std::optional<double> novoPrecoTrintaDias(const dataset::ClientDataSet& lista,
+                                          const OpcoesLote& opcoes) {
+    if (!opcoes.ListaComPrecos)
+        return std::nullopt;
+    const double novo2 = novoPreco(lista, 2);
+    if (opcoes.SemCalculo && lista.asInteger("RegraPrecoCalculo") == 0)
+        return novo2 > 0 ? std::optional(novo2) : std::nullopt;
+    const double v = novo2 > 0 ? novo2 : lista.asFloat("Preco2");
+    return v > 0 ? std::optional(v) : std::nullopt;
+}
+
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,
-                            const AoIniciarLinha& aoIniciar) {
+                            const AoIniciarLinha& aoIniciar,
+                            std::vector<DesfechoLinha>* desfechos) {
     const int total = lista.recordCount();
     int posicao = 0;
     for (lista.first(); !lista.eof(); lista.next()) {
@@ -207,18 +261,38 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
         if (aoIniciar)
             aoIniciar(posicao, total);
         lista.edit();
+        DesfechoLinha desfecho;
+        const int codigo = lista.asInteger("Codigo");
         try {
             // A row of another store (a list file edited by hand) would be priced in this
             // store's database.
             const bool daLoja = lista.asString("Empresa") == loja;
-            marcar(lista, daLoja && Linha(tela, lista, opcoes, posicao, total).aplicar());
+            if (desfechos != nullptr || opcoes.VariacaoMaxima > 0)
+                desfecho.antes = lerPrecosProduto(tela, codigo);
+            bool feito = false;
+            if (!daLoja) {
+                desfecho.motivo = "linha de outra loja";
+            } else {
+                Linha linha(tela, lista, opcoes, posicao, total, desfecho.antes);
+                feito = linha.aplicar();
+                desfecho.motivo = feito ? "" : linha.motivo();
+            }
+            marcar(lista, feito);
+            if (desfechos != nullptr) {
+                desfecho.depois = lerPrecosProduto(tela, codigo);
+                desfechos->push_back(std::move(desfecho));
+            }
         } catch (const ui::ScriptError&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const std::exception& erro) {
             marcar(lista, false);
-            const std::exception_ptr erro = std::current_exception();
+            if (desfechos != nullptr) {
+                desfecho.motivo = erro.what();
+                desfechos->push_back(std::move(desfecho));
+            }
+            const std::exception_ptr excecao = std::current_exception();
             desmarcarSeguintes(lista);
-            return {posicao, erro};
+            return {posicao, excecao};
         }
     }
     return {};

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "batch/desfecho_linha.h"
+
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dataset {
 class ClientDataSet;
@@ -22,6 +26,9 @@ struct OpcoesLote {
     bool GuardarAnterior = false;
     /// "Permitir Lucro Negavito": a calculated row is saved whatever its profit.
     bool LucroNegativo = false;
+    /// The outlier guard, in %: a row whose new 30-day price moves further than this from
+    /// the product's price is refused before anything of it is written; 0 turns it off.
+    double VariacaoMaxima = 0;
 };
 
 /// Called as each row starts, with its position from 1 and the number of rows.
@@ -36,6 +43,11 @@ struct FimDasLinhas {
     bool interrompido = false;
 };
 
+/// The 30-day price the current row of `lista` asks for: NovoPreco2, else (but in direct mode
+/// with rule 0) Preco2; nothing when that is not above 0 or the list carries no prices.
+std::optional<double> novoPrecoTrintaDias(const dataset::ClientDataSet& lista,
+                                          const OpcoesLote& opcoes);
+
 /// Works through every row of `lista` in order, as the options say, driving the main screen
 /// for calculated rows, and marks each row's Calculado "SIM" exactly when something of it was
 /// written (flags, prices or the calculation): a row of a store other than `loja`, a product
@@ -44,9 +56,12 @@ struct FimDasLinhas {
 /// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
 /// and ends the loop, the rows before it keeping their results and the rows after it losing
 /// any mark an earlier run left. A stop request of the process ends the loop between rows:
-/// the row on hand is finished, the rest are left as they were.
+/// the row on hand is finished, the rest are left as they were. With `desfechos`, it gets one
+/// DesfechoLinha per row reached: the product before and after the row and why a "NÃO" row
+/// was not written.
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,
-                            const AoIniciarLinha& aoIniciar);
+                            const AoIniciarLinha& aoIniciar,
+                            std::vector<DesfechoLinha>* desfechos = nullptr);
 
 } // namespace calc

@@ -64,6 +64,7 @@ TFrmLote::TFrmLote(db::Database& AIBKVL)
     control("eNaoCalcular").onClick = [this] { eNaoCalcularClick(); };
     control("btFechar").onClick = [this] { btFecharClick(); };
     control("btCalcular").onClick = [this] { btCalcularClick(); };
+    control("btSimular").onClick = [this] { btSimularClick(); };
     control("Button1").onClick = [this] { Button1Click(*this); };
     ligarRemocaoPromocoes(*this);
     create();
@@ -222,11 +223,24 @@ void TFrmLote::eNaoCalcularClick() {
 
 void TFrmLote::btFecharClick() {
     estadoLote().ExecutarPedido = false;
+    estadoLote().SimulacaoPedida = false;
     close();
 }
 
 void TFrmLote::btCalcularClick() {
     estadoLote().ExecutarPedido = true;
+    estadoLote().SimulacaoPedida = false;
+    close();
+}
+
+void TFrmLote::btSimularClick() {
+    if (csDados.isEmpty()) {
+        ui::messageBox(
+            {.text = "Nada a simular: a lista está vazia.", .type = ui::MessageType::Information});
+        return;
+    }
+    estadoLote().ExecutarPedido = false;
+    estadoLote().SimulacaoPedida = true;
     close();
 }
 

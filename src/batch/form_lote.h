@@ -90,10 +90,13 @@ public:
     void Button4Click();
     /// "Permitir Lucro Negavito" is enabled exactly when "Não calcular" is not checked.
     void eNaoCalcularClick();
-    /// "Fechar": ExecutarPedido := false and the window closes.
+    /// "Fechar": ExecutarPedido := false (SimulacaoPedida too) and the window closes.
     void btFecharClick();
     /// "Executar": ExecutarPedido := true and the window closes.
     void btCalcularClick();
+    /// "Simular": on a list with rows, SimulacaoPedida := true (ExecutarPedido false) and the
+    /// window closes, so the batch command previews the run; an empty list is told so.
+    void btSimularClick();
     /// After every post: the counter eQtd shows "Qtd.: " and the number of rows.
     void csDadosAfterPost();
 

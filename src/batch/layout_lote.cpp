@@ -73,7 +73,7 @@ std::vector<ui::ControlSpec> layoutLote() {
     specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 360, 180));
     specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 550, 180));
     // Where a long import shows the line it has reached.
-    specs.push_back(rotulo("lblStatus", "Panel1", "", {740, 13, 264, 15}));
+    specs.push_back(rotulo("lblStatus", "Panel1", "", {878, 13, 130, 15}));
 
     specs.push_back({.kind = Kind::Grid,
                      .name = "DBGrid1",
@@ -96,10 +96,11 @@ std::vector<ui::ControlSpec> layoutLote() {
                                       {"Button6", "Deletar Item"},
                                       {"Button3", "Salvar"},
                                       {"Button4", "Abrir"},
+                                      {"btSimular", "Simular"},
                                       {"btCalcular", "Executar"},
                                       {"btFechar", "Fechar"}}) {
-        specs.push_back(botao(nome, "Panel3", texto, x, 94));
-        x += 100;
+        specs.push_back(botao(nome, "Panel3", texto, x, 84));
+        x += 89;
     }
 
     // The entry panel lies over the middle of the grid, shown by "Inserir Item".

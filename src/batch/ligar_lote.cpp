@@ -2,6 +2,7 @@
 
 #include "batch/estado_lote.h"
 #include "batch/form_lote.h"
+#include "batch/form_simulacao.h"
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
 #include "platform/error.h"
@@ -52,7 +53,30 @@ OpcoesLote opcoesDaLista(const TFrmLote& lista) {
     return {.ListaComPrecos = estadoLote().ListaComPrecos,
             .SemCalculo = marcada(lista, "eNaoCalcular"),
             .GuardarAnterior = marcada(lista, "eSalvarPrecos"),
-            .LucroNegativo = marcada(lista, "eLucroNegativo")};
+            .LucroNegativo = marcada(lista, "eLucroNegativo"),
+            .VariacaoMaxima = estadoLote().VariacaoMaxima};
+}
+
+constexpr const char* kOpcoes[] = {"eNaoCalcular", "eLucroNegativo", "eSalvarPrecos"};
+
+/// The list window for the store of eLojas, shown modally. After a preview, `anterior` (the
+/// window previewed) gives it its rows and options, and "Executar" is enabled.
+std::unique_ptr<TFrmLote> mostrarLista(TFormPrincipal& tela, const TFrmLote* anterior) {
+    auto lista = std::make_unique<TFrmLote>(tela.AIBKVL);
+    lista->LojaLote = lojaDoLote(tela.control("eLojas").text());
+    lista->LojaAtual = tela.LojaAtual;
+    lista->control("btCalcular").setEnabled(anterior != nullptr);
+    if (anterior != nullptr) {
+        lista->csDados.replaceRows(anterior->csDados.rows());
+        for (const char* caixa : kOpcoes)
+            if (marcada(*anterior, caixa))
+                lista->get<ui::CheckBox>(caixa).setChecked(true);
+    } else {
+        estadoLote().ListaComPrecos = false;
+    }
+    estadoLote().SimulacaoPedida = false;
+    lista->showModal();
+    return lista;
 }
 
 bool confirmado(std::size_t linhas, bool semCalculo) {
@@ -92,6 +116,7 @@ void mostrarResultado(TFormPrincipal& tela, const dataset::ClientDataSet& trabal
     else
         resultado.csDados.replaceRows(trabalho.rows());
     resultado.control("btCalcular").setEnabled(false);
+    resultado.control("btSimular").setEnabled(false);
     resultado.showModal();
 }
 
@@ -118,20 +143,53 @@ std::string lojaDoLote(std::string_view loja) {
     return std::string(loja);
 }
 
+namespace {
+
+/// The preview of "Simular": the rows of `lista` rehearsed on the main screen as the run would
+/// work them, shown in the preview window. A first row of another store is refused as by the
+/// run.
+void simular(TFormPrincipal& tela, const TFrmLote& lista, const AoIniciarLinha& aoIniciar,
+             ResultadoLote& resultado) {
+    const std::vector<dataset::Row>& linhas = lista.csDados.rows();
+    dataset::ClientDataSet primeira(camposLinhaLote());
+    primeira.replaceRows({linhas.front()});
+    primeira.first();
+    if (primeira.asString("Empresa") != lista.LojaLote) {
+        ui::showMessage("Cálculo não realizado.");
+        return;
+    }
+    auto& rodape = tela.get<ui::CheckBox>("eRodape");
+    rodape.setChecked(false);
+    tela.GravandoLote = true;
+    Simulacao simulacao = [&] {
+        const TelaOcupada ocupada(tela);
+        return simularLinhas(tela, linhas, lista.LojaLote, opcoesDaLista(lista), aoIniciar);
+    }();
+    tela.control("Label8").setCaption("");
+    tela.control("btGravar").setEnabled(false);
+    tela.PrecosGravados = false;
+    tela.GravandoLote = false;
+    rodape.setChecked(true);
+    TFrmSimulacao janela(simulacao);
+    janela.showModal();
+    resultado.simulacao = std::move(simulacao);
+}
+
+} // namespace
+
 ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar) {
     ResultadoLote resultado;
     tela.EmLote = true;
     tela.PrecosGravados = false;
     const FimDoLote fim(tela);
     dataset::ClientDataSet trabalho(camposLinhaLote());
-    TFrmLote lista(tela.AIBKVL);
-    lista.LojaLote = lojaDoLote(tela.control("eLojas").text());
-    lista.LojaAtual = tela.LojaAtual;
-    lista.control("btCalcular").setEnabled(false);
-    estadoLote().ListaComPrecos = false;
-    lista.showModal();
-    trabalho.replaceRows(lista.csDados.rows());
-    const OpcoesLote opcoes = opcoesDaLista(lista);
+    std::unique_ptr<TFrmLote> lista = mostrarLista(tela, nullptr);
+    while (estadoLote().SimulacaoPedida && !lista->csDados.isEmpty()) {
+        simular(tela, *lista, aoIniciar, resultado);
+        lista = mostrarLista(tela, lista.get());
+    }
+    trabalho.replaceRows(lista->csDados.rows());
+    const OpcoesLote opcoes = opcoesDaLista(*lista);
 
     ui::Control& codigo = tela.control("eCodigo");
     if (trabalho.isEmpty() || !estadoLote().ExecutarPedido ||
@@ -140,7 +198,7 @@ ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar
         return resultado;
     }
     trabalho.first();
-    if (trabalho.asString("Empresa") != lista.LojaLote) {
+    if (trabalho.asString("Empresa") != lista->LojaLote) {
         ui::showMessage("Cálculo não realizado.");
         codigo.setFocus();
         return resultado;
@@ -152,7 +210,8 @@ ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar
     resultado.executado = true;
     const FimDasLinhas linhas = [&] {
         const TelaOcupada ocupada(tela);
-        return executarLinhas(tela, trabalho, lista.LojaLote, opcoes, aoIniciar);
+        return executarLinhas(tela, trabalho, lista->LojaLote, opcoes, aoIniciar,
+                              &resultado.desfechos);
     }();
     resultado.linhas = trabalho.rows();
     resultado.interrompido = linhas.interrompido;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "batch/execucao_lote.h"
+#include "batch/simulacao_lote.h"
 #include "platform/dataset/field.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +34,17 @@ struct ResultadoLote {
     /// A stop request of the process (SIGTERM, SIGINT) ended the run between two rows; the
     /// rows not reached have no Calculado.
     bool interrompido = false;
+    /// Per row reached, the product before and after it and why a "NÃO" row was not written.
+    std::vector<DesfechoLinha> desfechos;
+    /// The last preview ("Simular") of the command, when there was one.
+    std::optional<Simulacao> simulacao;
 };
 
 /// "Automático": the whole batch command. The list window opens modally for the store of
-/// eLojas; after "Executar" on a list with rows, the confirmation and the store of the first
+/// eLojas. "Simular" previews the run (simularLinhas, after the same store check, with
+/// eRodape unchecked as for a run), shows the preview in TFrmSimulacao and opens the list
+/// window again with the same rows and options, "Executar" enabled. After "Executar" on a
+/// list with rows, the confirmation and the store of the first
 /// row, eRodape is unchecked and every row is handled on the main screen (executarLinhas);
 /// then CalcTemp.xml gets the rows with their results and the result window shows them
 /// modally (a CalcTemp.xml that cannot be written is reported, and the window shows them all

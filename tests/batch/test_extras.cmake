@@ -3,3 +3,8 @@
 target_link_libraries(test_batch PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
 target_compile_definitions(test_batch PRIVATE
     WORKBOOK_DATA_DIR="${CMAKE_CURRENT_LIST_DIR}/../workbook/data")
+# The preview's test runs on the large generated store of the benchmarks.
+if(CALC_BENCH)
+    target_link_libraries(test_batch PRIVATE calc_bench_support)
+    target_compile_definitions(test_batch PRIVATE CALC_LOJA_GRANDE=1)
+endif()

@@ -1,7 +1,7 @@
 // The real calc-lote on a temporary home with the demo catalogue and the demo batch files:
-// a list and a workbook priced, a dry run that writes nothing and says why workbook lines
-// added nothing, a run stopped by a database error with each message beside its row, and the
-// exit status of bad arguments.
+// a list and a workbook priced, a dry run that previews the run exactly, writes nothing and
+// says why workbook lines added nothing, a run stopped by a database error with each message beside
+// its row, and the exit status of bad arguments.
 
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
@@ -32,6 +32,19 @@ int contar(const std::string& texto, const std::string& parte) {
     for (auto at = texto.find(parte); at != std::string::npos; at = texto.find(parte, at + 1))
         ++vezes;
     return vezes;
+}
+
+/// The cells of a printed table line: the texts between runs of two blanks or more.
+std::vector<std::string> celulas(const std::string& linha) {
+    std::vector<std::string> partes;
+    for (std::size_t at = 0; at < linha.size();) {
+        const std::size_t fim = linha.find("  ", at);
+        partes.push_back(linha.substr(at, fim - at));
+        if (fim == std::string::npos)
+            break;
+        at = linha.find_first_not_of(' ', fim);
+    }
+    return partes;
 }
 
 struct Saida {
@@ -129,7 +142,7 @@ TEST_F(CalcLote, ImportsThePricesOfTheDemoWorkbookAndPricesThem) {
     EXPECT_EQ(linhas("Select Count(*) From Preco_Anterior"), "0");
 }
 
-TEST_F(CalcLote, ADryRunWritesNothingAndSaysWhyWorkbookLinesAddedNothing) {
+TEST_F(CalcLote, ADryRunPreviewsTheRunExactlyWritesNothingAndSaysWhyLinesAddedNothing) {
     const std::string estado =
         "Select p.Codigo, p.Lambre1, p.Lambre2, p.Lambre6, p.Quant1, "
         "(Select Count(*) From Calculo), (Select Count(*) From Tabela), "
@@ -139,17 +152,38 @@ TEST_F(CalcLote, ADryRunWritesNothingAndSaysWhyWorkbookLinesAddedNothing) {
     const std::string antes = linhas(estado);
     const Saida saida = rodar("--workbook demo-lote.xlsx --keep-previous --dry-run");
     ASSERT_EQ(saida.status, 0) << saida.texto;
-    EXPECT_NE(saida.texto.find("dry run, mode calculation: 4 rows"), std::string::npos)
+    EXPECT_NE(saida.texto.find("preview, mode calculation, guard 50,00 %: 4 rows"),
+              std::string::npos)
         << saida.texto;
-    EXPECT_NE(saida.linha("5000001 ").find("Tabela=S Qtd=2"), std::string::npos) << saida.texto;
+    EXPECT_NE(saida.linha("5000001 ").find("quantidade,entra na tabela"), std::string::npos)
+        << saida.texto;
+    EXPECT_EQ(celulas(saida.linha("1000001 ")).at(7), "flags,ABC,preço anterior") << saida.texto;
     const std::vector<std::pair<std::string, std::string>> porque{
         {"5     1000013  KTV-1 ", "another store"},
         {"6     1000099  LAMBRE", "not found"},
         {"7     1000024  LAMBRE", "no prices nor settings"}};
     for (const auto& [linha, motivo] : porque)
         EXPECT_NE(saida.linha(linha).find(motivo), std::string::npos) << saida.texto;
-    EXPECT_NE(saida.texto.find("nothing was written to any database"), std::string::npos);
+    EXPECT_NE(saida.texto.find("4 rows would be written, 0 not, 0 flagged; nothing was written "
+                               "to any database"),
+              std::string::npos)
+        << saida.texto;
     EXPECT_EQ(linhas(estado), antes);
+
+    // The run then writes what the preview showed: today's prices, then the new ones.
+    const Saida run = rodar("--workbook demo-lote.xlsx --keep-previous");
+    ASSERT_EQ(run.status, 0) << run.texto;
+    for (const char* codigo : {"1000001 ", "5000001 ", "1000005 ", "1000010 "}) {
+        const std::vector<std::string> previsto = celulas(saida.linha(codigo));
+        const std::vector<std::string> gravado = celulas(run.linha(codigo));
+        ASSERT_EQ(previsto.size(), 9u) << saida.texto;
+        ASSERT_EQ(gravado.size(), 6u) << run.texto;
+        // New prices, profit and cost; "SIM".
+        EXPECT_EQ(previsto[3], gravado[2]);
+        EXPECT_EQ(previsto[5], gravado[3]);
+        EXPECT_EQ(previsto[6], gravado[4]);
+        EXPECT_EQ(previsto[8], gravado[5]);
+    }
 
     // The list's form of the store's code is taken for the store of eLojas (MARUÇEDA).
     const Saida outra = rodar("--workbook demo-lote.xlsx --dry-run",

@@ -3,6 +3,7 @@
 #include "batch/estado_lote.h"
 #include "batch/form_config.h"
 #include "batch/form_lote.h"
+#include "batch/form_simulacao.h"
 #include "batch/ligar_lote.h"
 #include "batch/linha_lote.h"
 #include "host/lote/unattended_dialogs.h"
@@ -120,8 +121,10 @@ public:
         if (auto* lista = dynamic_cast<calc::TFrmLote*>(&form)) {
             if (listShown_++ == 0)
                 fill(*lista);
-            else
-                lista->btFecharClick(); // the result window: the rows are printed instead
+            else // the result window, or the list shown again after the preview
+                lista->btFecharClick();
+        } else if (dynamic_cast<calc::TFrmSimulacao*>(&form) != nullptr) {
+            form.control("btFechar").clerkClick(); // the preview is printed instead
         } else if (dynamic_cast<calc::TFormConfig*>(&form) != nullptr) {
             form.control("btOk").clerkClick(); // confirmed as config_columns.ini has it
         } else {
@@ -164,8 +167,15 @@ private:
                                          : "calculation";
         report_.listStore = lista.LojaLote;
         report_.rows = lista.csDados.rows();
-        if (options_.dryRun || os::stopSignal() != 0) {
+        if (os::stopSignal() != 0) {
             lista.btFecharClick();
+            return;
+        }
+        if (options_.dryRun) {
+            if (lista.csDados.isEmpty())
+                lista.btFecharClick(); // nothing to preview
+            else
+                lista.control("btSimular").clerkClick();
             return;
         }
         dialogs_.queueAnswer(ui::Answer::Yes);
@@ -226,6 +236,8 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
 
 BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     BatchReport report;
+    report.maxChange = options.maxChange;
+    calc::estadoLote().VariacaoMaxima = options.maxChange;
     UnattendedDialogs dialogs;
     const DialogsInUse inUse(dialogs);
     const std::string password =
@@ -280,8 +292,14 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     dialogs.setModalDriver({});
 
     if (options.dryRun) {
-        report.outcome = driver.failed() ? Outcome::NotRun : Outcome::Completed;
-        report.messages.assign(report.rows.size(), {});
+        report.preview = std::move(resultado.simulacao);
+        const bool empty = report.rows.empty();
+        report.outcome = driver.failed() || (!report.preview && !empty) ? Outcome::NotRun
+                         : empty                                        ? Outcome::Completed
+                         : report.preview->linhaDoErro != 0             ? Outcome::Error
+                         : report.preview->interrompida                 ? Outcome::Stopped
+                                                                        : Outcome::Completed;
+        report.messages.resize(report.rows.size());
         report.prices.assign(report.rows.size(), std::nullopt);
         return report;
     }
@@ -293,6 +311,7 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
         return report;
     }
     report.rows = resultado.linhas;
+    report.outcomes = std::move(resultado.desfechos);
     report.messages.resize(report.rows.size());
     report.errorRow = resultado.linhaDoErro;
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error

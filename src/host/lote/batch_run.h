@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/linha_planilha.h"
+#include "batch/simulacao_lote.h"
 #include "host/lote/lote_options.h"
 #include "platform/dataset/field.h"
 
@@ -55,6 +56,12 @@ struct BatchReport {
     int errorRow = 0;
     /// The wall-clock seconds of the row loop.
     double seconds = 0;
+    /// The outlier guard the run had, in %; 0 when off.
+    double maxChange = 0;
+    /// Per row of `rows`, the product before and after it and why it was not written.
+    std::vector<calc::DesfechoLinha> outcomes;
+    /// A dry run's preview: the rows as the run would leave them, rolled back.
+    std::optional<calc::Simulacao> preview;
 };
 
 /// Hears each row start: its position from 1 and the number of rows.
@@ -66,7 +73,8 @@ using Progress = std::function<void(int position, int total)>;
 /// (with a key in its code field when some row has a new price, as the clerk makes a list
 /// carry prices) or by "Importar Excel" with the column dialog confirmed as stored, the
 /// options checked, then "Executar" with the confirmation answered Yes and the result window
-/// closed; a dry run closes the list window with "Fechar" instead, so no row runs. Throws
+/// closed; a dry run presses "Simular" instead, keeps the preview and closes the list window
+/// shown again with "Fechar", so nothing is written. Throws
 /// BadArguments for a home without a LAMBRE location or a store eLojas does not list.
 BatchReport runBatch(const LoteOptions& options, const Progress& progress);
 

@@ -1,95 +1,15 @@
 #include "host/lote/batch_table.h"
 
 #include "batch/linha_lote.h"
+#include "host/lote/table_text.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/ui/number_format.h"
-#include "platform/ui/utf8.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace lote {
 namespace {
-
-using Table = std::vector<std::vector<std::string>>;
-
-std::size_t width(const std::string& text) {
-    return ui::decodeUtf8(text).size();
-}
-
-/// Columns padded to their widest cell, two blanks apart; the last column is not padded.
-void printTable(std::ostream& out, const Table& table) {
-    std::vector<std::size_t> widths;
-    for (const auto& line : table) {
-        widths.resize(std::max(widths.size(), line.size()));
-        for (std::size_t c = 0; c < line.size(); ++c)
-            widths[c] = std::max(widths[c], width(line[c]));
-    }
-    for (const auto& line : table) {
-        std::string text;
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            text += line[c];
-            if (c + 1 < line.size())
-                text += std::string(widths[c] - width(line[c]) + 2, ' ');
-        }
-        out << text.substr(0, text.find_last_not_of(' ') + 1) << "\n";
-    }
-}
-
-/// A message on one line: every run of line ends becomes one blank.
-std::string oneLine(const std::string& text) {
-    std::string line;
-    for (const char c : text) {
-        const bool end = c == '\r' || c == '\n';
-        if (!end)
-            line += c;
-        else if (!line.empty() && line.back() != ' ')
-            line += ' ';
-    }
-    return line;
-}
-
-std::string joined(const std::vector<std::string>& messages) {
-    std::string text;
-    for (const auto& message : messages)
-        text += (text.empty() ? "" : " | ") + oneLine(message);
-    return text;
-}
-
-std::string money(double value) {
-    return ui::formatFixed(value, 2, true);
-}
-
-/// Six prices; a level without a price (0 or below) is "-".
-std::string sixPrices(const std::array<double, 6>& prices) {
-    std::string text;
-    for (const double price : prices)
-        text += (text.empty() ? "" : " ") + (price > 0 ? money(price) : std::string("-"));
-    return text;
-}
-
-std::array<double, 6> newPrices(const dataset::ClientDataSet& row) {
-    std::array<double, 6> prices{};
-    for (int level = 0; level < 6; ++level)
-        prices[level] = row.asFloat("NovoPreco" + std::to_string(level + 1));
-    return prices;
-}
-
-/// The settings of a row as the run applies them: flags, class, table mark, quantity, rule.
-std::string settings(const dataset::ClientDataSet& row) {
-    std::string text;
-    const auto add = [&text](const std::string& name, const std::string& value) {
-        if (!value.empty())
-            text += (text.empty() ? "" : " ") + name + "=" + value;
-    };
-    for (int flag = 1; flag <= 5; ++flag)
-        add("Flag" + std::to_string(flag), row.asString("Flag" + std::to_string(flag)));
-    add("ABC", row.asString("ABC") == "-" ? "" : row.asString("ABC"));
-    add("Tabela", row.asString("Tabela"));
-    add("Qtd", row.asString("Quantidade"));
-    add("Regra", row.asInteger("RegraPrecoCalculo") != 0 ? row.asString("RegraPrecoCalculo") : "");
-    return text;
-}
 
 std::string reason(calc::DesfechoLinhaPlanilha why) {
     switch (why) {
@@ -105,7 +25,12 @@ std::string reason(calc::DesfechoLinhaPlanilha why) {
     return "added";
 }
 
-/// The workbook lines that added nothing, with their reasons, and the messages of no row.
+std::string seconds(double value) {
+    return ui::formatFixed(value, 2, false) + " s";
+}
+
+} // namespace
+
 void printUnrowed(std::ostream& out, const BatchReport& report) {
     if (!report.skipped.empty()) {
         out << "workbook lines that added nothing:\n";
@@ -118,12 +43,6 @@ void printUnrowed(std::ostream& out, const BatchReport& report) {
     for (const auto& message : report.general)
         out << "message: " << oneLine(message) << "\n";
 }
-
-std::string seconds(double value) {
-    return ui::formatFixed(value, 2, false) + " s";
-}
-
-} // namespace
 
 void printRun(std::ostream& out, const BatchReport& report) {
     dataset::ClientDataSet row(calc::camposLinhaLote());
@@ -158,24 +77,6 @@ void printRun(std::ostream& out, const BatchReport& report) {
     else if (report.outcome == Outcome::NotRun)
         out << "; nothing ran";
     out << "\n";
-}
-
-void printDryRun(std::ostream& out, const BatchReport& report) {
-    dataset::ClientDataSet row(calc::camposLinhaLote());
-    row.replaceRows(report.rows);
-    if (!report.mode.empty())
-        out << "dry run, mode " << report.mode << ": " << report.rows.size() << " rows\n";
-    Table table{{"code", "product", "store", "new prices", "settings", "note"}};
-    for (row.first(); !row.eof(); row.next()) {
-        const std::string loja = row.asString("Empresa");
-        table.push_back({row.asString("Codigo"), row.asString("Produto"), loja,
-                         sixPrices(newPrices(row)), settings(row),
-                         loja != report.listStore ? "another store: written nothing" : ""});
-    }
-    if (!report.rows.empty())
-        printTable(out, table);
-    printUnrowed(out, report);
-    out << "nothing was written to any database\n";
 }
 
 } // namespace lote

@@ -12,9 +12,7 @@ namespace lote {
 /// and what stopped it when something did.
 void printRun(std::ostream& out, const BatchReport& report);
 
-/// A dry run: the mode, the rows the run would work on (code, product, store, new prices,
-/// settings, and "another store" for a row the run would refuse), every workbook line that
-/// added nothing with its reason, and the messages of no row.
-void printDryRun(std::ostream& out, const BatchReport& report);
+/// The workbook lines that added nothing, with their reasons, and the messages of no row.
+void printUnrowed(std::ostream& out, const BatchReport& report);
 
 } // namespace lote

@@ -1,5 +1,8 @@
 #include "host/lote/lote_options.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <set>
 
 namespace lote {
@@ -8,7 +11,18 @@ namespace {
 const char* const kUsage =
     "usage: calc-lote --home DIR --user U [--password-file F] --store LOJA "
     "(--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous] "
-    "[--dry-run]";
+    "[--dry-run] [--max-change PCT]";
+
+/// A percentage from 0 up, with a decimal point or comma.
+double percentage(const std::string& option, std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) ||
+        !std::isfinite(value))
+        throw BadArguments(option + " needs a percentage from 0 up, not " + text);
+    return value;
+}
 
 } // namespace
 
@@ -40,11 +54,16 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
                              : option == "--list"          ? &options.list
                              : option == "--workbook"      ? &options.workbook
                                                            : nullptr;
+        std::string maxChange;
+        if (option == "--max-change")
+            value = &maxChange;
         if (value == nullptr)
             throw BadArguments("unknown option " + option);
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             throw BadArguments(option + " needs a value");
         *value = arguments[++i];
+        if (value == &maxChange)
+            options.maxChange = percentage(option, maxChange);
     }
     for (const auto& [name, value] :
          {std::pair{"--home", &options.home}, std::pair{"--user", &options.user},

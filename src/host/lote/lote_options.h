@@ -24,8 +24,11 @@ struct LoteOptions {
     bool allowNegative = false;
     /// "Guardar Preço Anterior" (for a workbook: the import's question answered Yes).
     bool keepPrevious = false;
-    /// The list or the import only: what the run would price, nothing written to a database.
+    /// The preview: the run rehearsed and rolled back, nothing written to a database.
     bool dryRun = false;
+    /// The outlier guard: rows whose new 30-day price moves further than this % from the
+    /// product's are refused; 0 turns it off.
+    double maxChange = 50;
 };
 
 /// A command line calc-lote cannot work with; its message ends with the usage.
@@ -37,7 +40,8 @@ public:
 /// The options of `arguments` (without the program's name). Throws BadArguments for an
 /// unknown or repeated option, a missing value, a missing --home, --user or --store, none or
 /// both of --list and --workbook, --password (refused: the process list would show it), or
-/// --allow-negative with --no-calc (no row is calculated then).
+/// --allow-negative with --no-calc (no row is calculated then), a --max-change that is not a
+/// number from 0 up.
 LoteOptions parseLoteOptions(const std::vector<std::string>& arguments);
 
 } // namespace lote

@@ -1,5 +1,5 @@
 // calc-lote --home DIR --user U [--password-file F] --store LOJA (--list FILE | --workbook FILE)
-//           [--no-calc] [--allow-negative] [--keep-previous] [--dry-run]
+//           [--no-calc] [--allow-negative] [--keep-previous] [--dry-run] [--max-change PCT]
 // The batch command of the calculation screen without a window: the list or the workbook goes
 // through the very same list window and run as the clerk's, the messages a row causes are
 // printed beside it, the rows as a table with a summary line. Exits 0 when the run reached its
@@ -9,6 +9,7 @@
 #include "host/lote/batch_run.h"
 #include "host/lote/batch_table.h"
 #include "host/lote/lote_options.h"
+#include "host/lote/preview_table.h"
 #include "platform/db/stop_signals_client.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         os::setProgramFolder(options.home);
         const lote::BatchReport report = lote::runBatch(options, terminalProgress());
         if (options.dryRun)
-            lote::printDryRun(std::cout, report);
+            lote::printPreview(std::cout, report);
         else
             lote::printRun(std::cout, report);
         std::cout.flush();

@@ -18,6 +18,7 @@ std::optional<FileIdentity> fileIdentity(const std::string& location) {
 
 void Attachment::detach() {
     statements.clear();
+    endRehearsal();
     fb::Status status;
     try {
         handle->detach(&status);
@@ -25,6 +26,20 @@ void Attachment::detach() {
     } catch (const Firebird::FbException&) {
         handle.reset();
         throw;
+    }
+}
+
+bool Attachment::endRehearsal() {
+    if (!rehearsal)
+        return false;
+    try {
+        fb::Status status;
+        rehearsal->rollback(&status);
+        rehearsal.take();
+        return true;
+    } catch (const Firebird::FbException&) {
+        rehearsal.reset();
+        return false;
     }
 }
 
@@ -94,6 +109,14 @@ std::optional<Attachment> KeptAttachments::take(const AttachmentKey& key, Watchd
 
 void KeptAttachments::closeAll(Watchdog& watchdog) {
     closeOldest(0, watchdog);
+}
+
+std::vector<std::pair<AttachmentKey, Attachment>> KeptAttachments::takeAll() {
+    std::vector<std::pair<AttachmentKey, Attachment>> all;
+    for (Entry& entry : kept_)
+        all.emplace_back(std::move(entry.key), std::move(entry.attachment));
+    kept_.clear();
+    return all;
 }
 
 void KeptAttachments::closeOldest(std::size_t keepAtMost, Watchdog& watchdog) {

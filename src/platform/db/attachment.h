@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/types.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -45,14 +46,21 @@ struct Attachment {
     bool onServer = false;
     /// The file an embedded attachment opened (nothing for a server's).
     std::optional<FileIdentity> file;
+    /// The one transaction of a rehearsal on this attachment (Database::beginRehearsal),
+    /// which nothing commits; empty outside one.
+    fb::Ref<Firebird::ITransaction> rehearsal;
 
     /// Watches one operation on a server's attachment (nothing for the embedded engine).
     Watchdog::Operation watch(Watchdog& watchdog) const {
         return Watchdog::Operation(watchdog, onServer ? handle.get() : nullptr);
     }
-    /// Forgets the statements and detaches. The handle is gone afterwards even when the
-    /// client reports an error (Firebird::FbException), which is then thrown.
+    /// Forgets the statements, rolls a rehearsal back and detaches. The handle is gone
+    /// afterwards even when the client reports an error (Firebird::FbException), which is then
+    /// thrown.
     void detach();
+    /// Rolls the rehearsal back; true when there was one and the engine confirmed it. The
+    /// transaction is gone afterwards either way (an engine that lost it rolls it back).
+    bool endRehearsal();
 };
 
 /// What an attachment was made with: one is taken again only for the same three.
@@ -66,7 +74,8 @@ struct AttachmentKey {
 /// The attachments left by switches, without transactions, most recently left last.
 class KeptAttachments {
 public:
-    /// Keeps at most `count` (closing the least recently left beyond it); 0 keeps none.
+    /// Keeps at most `count` (closing the least recently left beyond it); 0 keeps none; a
+    /// bound of SIZE_MAX keeps all.
     void setMost(std::size_t count, Watchdog& watchdog);
     std::size_t most() const { return most_; }
     std::size_t size() const { return kept_.size(); }
@@ -80,6 +89,8 @@ public:
     std::optional<Attachment> take(const AttachmentKey& key, Watchdog& watchdog);
     /// Closes every kept attachment; their errors are swallowed.
     void closeAll(Watchdog& watchdog);
+    /// Takes every kept attachment out, most recently left last.
+    std::vector<std::pair<AttachmentKey, Attachment>> takeAll();
 
 private:
     struct Entry {

@@ -161,6 +161,7 @@ void Database::reattachIfDropped() {
 void Database::disconnect() {
     impl_->reattach = false;
     impl_->kept.closeAll(impl_->watchdog);
+    impl_->rehearsed.closeAll(impl_->watchdog);
     leave(false);
 }
 
@@ -198,8 +199,17 @@ std::optional<Attachment> Database::leave(bool keep) {
 void Database::switchTo(std::string name) {
     impl_->reattach = false;
     const AttachmentKey leftKey = impl_->key();
-    std::optional<Attachment> left = leave(impl_->kept.most() > 0);
+    std::optional<Attachment> left = leave(impl_->kept.most() > 0 || impl_->rehearsing);
     setDatabaseName(std::move(name));
+    if (left && left->rehearsal)
+        impl_->rehearsed.keep(leftKey, *std::exchange(left, std::nullopt), impl_->watchdog);
+    if (std::optional<Attachment> rehearsed =
+            impl_->rehearsed.take(impl_->key(), impl_->watchdog)) {
+        if (left)
+            impl_->kept.keep(leftKey, std::move(*left), impl_->watchdog);
+        impl_->current = std::move(*rehearsed);
+        return;
+    }
     // Back to the same database: the attachment just left is checked as any kept one.
     if (left && leftKey == impl_->key())
         impl_->kept.keep(leftKey, *std::exchange(left, std::nullopt), impl_->watchdog);
@@ -223,6 +233,43 @@ std::size_t Database::keptAttachments() const {
 
 std::uint64_t Database::attachCount() const {
     return impl_->attaches;
+}
+
+void Database::beginRehearsal() {
+    if (impl_->rehearsing)
+        throw platform::Error("EIBClientError", "A rehearsal is running already");
+    // Every write commits at once, so a transaction still running holds only reads, which a
+    // restart would commit all the same; left running it would not see the rehearsal's writes.
+    for (Transaction* transaction : impl_->transactions)
+        if (transaction->active())
+            transaction->commit();
+    impl_->rehearsing = true;
+    impl_->rehearsalsStarted = 0;
+}
+
+bool Database::endRehearsal() {
+    if (!impl_->rehearsing)
+        return true;
+    impl_->rehearsing = false;
+    for (Transaction* transaction : impl_->transactions)
+        transaction->endForDisconnect(); // a share of the rehearsal: nothing to end
+    std::size_t ended = 0;
+    {
+        const Watchdog::Operation watch = impl_->watch();
+        ended += impl_->current.endRehearsal() ? 1 : 0;
+    }
+    for (auto& [key, attachment] : impl_->rehearsed.takeAll()) {
+        {
+            const Watchdog::Operation watch = attachment.watch(impl_->watchdog);
+            ended += attachment.endRehearsal() ? 1 : 0;
+        }
+        impl_->kept.keep(std::move(key), std::move(attachment), impl_->watchdog);
+    }
+    return ended == std::exchange(impl_->rehearsalsStarted, 0);
+}
+
+bool Database::rehearsing() const {
+    return impl_->rehearsing;
 }
 
 } // namespace db

@@ -73,6 +73,23 @@ public:
     /// taken again counts none.
     std::uint64_t attachCount() const;
 
+    /// Starts a rehearsal: until endRehearsal every transaction made on this database runs,
+    /// on each database it is switched to, inside one transaction per attachment that nothing
+    /// commits. Commits, rollbacks and restarts of those transactions end only their share, so
+    /// later statements see what earlier ones wrote, as after real commits; a failed
+    /// statement wrote nothing, as the engine undoes a statement that fails. Row locks last
+    /// until endRehearsal. Transactions still running are committed first (the module's
+    /// writes commit at once, so they hold reads only). Throws platform::Error
+    /// ("EIBClientError") when a rehearsal runs already, and a failing commit's error.
+    void beginRehearsal();
+    /// Rolls back every transaction of the rehearsal, so nothing it wrote stays, and ends it;
+    /// nothing when none runs. False when a transaction of it was lost before its end (the
+    /// connection dropped, an attachment closed): what came after did not see what it wrote.
+    /// A process that dies in a rehearsal leaves its transactions to the engine, which rolls
+    /// back a transaction whose attachment is gone.
+    bool endRehearsal();
+    bool rehearsing() const;
+
 private:
     friend class Transaction;
     friend class Query;

@@ -29,6 +29,15 @@ struct Database::Impl {
     Watchdog watchdog;
     /// Declared after the watchdog, which closing them needs.
     KeptAttachments kept;
+    /// A rehearsal runs (Database::beginRehearsal).
+    bool rehearsing = false;
+    /// The rehearsal transactions started; each must be there to roll back at its end.
+    std::size_t rehearsalsStarted = 0;
+    /// The attachments left while they hold a rehearsal transaction, kept whatever the bound
+    /// of `kept`, so that coming back finds what the rehearsal wrote there.
+    KeptAttachments rehearsed;
+
+    Impl() { rehearsed.setMost(SIZE_MAX, watchdog); }
 
     /// Watches one operation on a server's attachment (nothing for the embedded engine).
     Watchdog::Operation watch() { return current.watch(watchdog); }

@@ -48,8 +48,19 @@ void Transaction::start() {
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
-        handle_ = database_.impl_->current.handle->startTransaction(&status, sizeof kParameters,
-                                                                    kParameters);
+        Database::Impl& impl = *database_.impl_;
+        if (!impl.rehearsing) {
+            handle_ =
+                impl.current.handle->startTransaction(&status, sizeof kParameters, kParameters);
+            return;
+        }
+        if (!impl.current.rehearsal) {
+            impl.current.rehearsal = fb::Ref<Firebird::ITransaction>(
+                impl.current.handle->startTransaction(&status, sizeof kParameters, kParameters));
+            ++impl.rehearsalsStarted;
+        }
+        handle_ = impl.current.rehearsal.get();
+        shared_ = true;
     } catch (const Firebird::FbException& error) {
         throwWatchedError(error, watch);
     }
@@ -58,6 +69,8 @@ void Transaction::start() {
 void Transaction::commit() {
     if (!active())
         notRunning("commit");
+    if (endShare())
+        return;
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
@@ -71,6 +84,8 @@ void Transaction::commit() {
 void Transaction::rollback() {
     if (!active())
         notRunning("roll back");
+    if (endShare())
+        return;
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
@@ -89,8 +104,16 @@ void Transaction::restart() {
     start();
 }
 
+bool Transaction::endShare() {
+    if (!shared_)
+        return false;
+    handle_ = nullptr;
+    shared_ = false;
+    return true;
+}
+
 void Transaction::endForDisconnect() {
-    if (!active())
+    if (!active() || endShare())
         return;
     fb::Ref<Firebird::ITransaction> handle(std::exchange(handle_, nullptr));
     fb::Status status;

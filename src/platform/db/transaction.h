@@ -10,7 +10,9 @@ class Database;
 
 /// A transaction on a Database: read committed, record version, no wait, so a row that
 /// another attachment holds fails at once with the engine's "deadlock" error instead of
-/// waiting. Disconnecting the database rolls back a running transaction.
+/// waiting. Disconnecting the database rolls back a running transaction. In a rehearsal of
+/// the database (Database::beginRehearsal) it is a share of the rehearsal's transaction:
+/// committing or rolling it back ends the share and nothing else.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -40,9 +42,13 @@ private:
     /// Rolls back for a disconnect: the handle is gone afterwards even when the client
     /// reports an error (Firebird::FbException), which is then thrown.
     void endForDisconnect();
+    /// Ends a share of a rehearsal; false when this is a transaction of its own.
+    bool endShare();
 
     Database& database_;
     Firebird::ITransaction* handle_ = nullptr;
+    /// The handle is the attachment's rehearsal transaction, which this one only shares.
+    bool shared_ = false;
 };
 
 } // namespace db
