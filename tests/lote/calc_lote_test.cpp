@@ -127,6 +127,51 @@ TEST_F(CalcLote, PricesTheDemoListAndPrintsEveryRowWithTheSummary) {
     EXPECT_EQ(contar(temp, "Calculado=\"SIM\""), 3) << temp;
 }
 
+TEST_F(CalcLote, TheGuardRefusesRowsMovingTooFarBeforeWritingAndThePreviewFlagsThem) {
+    // 1000005 at 66,90 misread a thousand times; 1000006 at 23,90 up 25 %; 1000013 at 34,90
+    // down 71 %.
+    escreverLista("guarda.xml", {{1000005, 66900}, {1000006, 29.9}, {1000013, 10}});
+    const std::string antes = linhas("Select Codigo, Lambre2 From Produtos Where Codigo In "
+                                     "(1000005, 1000013) Order By Codigo");
+    const Saida previa = rodar("--list guarda.xml --dry-run");
+    ASSERT_EQ(previa.status, 0) << previa.texto;
+    EXPECT_NE(previa.texto.find("1 rows would be written, 2 not, 2 flagged"), std::string::npos)
+        << previa.texto;
+    // The rows come from a list file without product names.
+    const std::vector<std::string> mil = celulas(previa.linha("1000005 "));
+    const std::vector<std::string> esperadas{"1000005",
+                                             "62,90 66,90 69,90 72,90 64,90 71,39",
+                                             "-",
+                                             "+99.900,00 %",
+                                             "NÃO",
+                                             "variação de +99900,00 % no preço de 30 dias, "
+                                             "acima de 50 %",
+                                             "variação acima de 50 %"};
+    EXPECT_EQ(mil, esperadas) << previa.texto;
+
+    const Saida guardada = rodar("--list guarda.xml --max-change 50");
+    ASSERT_EQ(guardada.status, 0) << guardada.texto;
+    EXPECT_NE(guardada.linha("1000005 ").find("NÃO      variação de +99900,00 %"),
+              std::string::npos)
+        << guardada.texto;
+    EXPECT_NE(guardada.linha("1000013 ").find("NÃO      variação de -71,35 %"), std::string::npos)
+        << guardada.texto;
+    EXPECT_NE(guardada.linha("1000006 ").find("  SIM"), std::string::npos) << guardada.texto;
+    EXPECT_EQ(linhas("Select Codigo, Lambre2 From Produtos Where Codigo In (1000005, 1000013) "
+                     "Order By Codigo"),
+              antes);
+    EXPECT_EQ(linhas("Select Count(*) From Calculo Where Codigo = 1000005 And Vlr_30dd = 66900"),
+              "0");
+
+    // 0 turns the guard off.
+    escreverLista("mil.xml", {{1000005, 66900}});
+    const Saida livre = rodar("--list mil.xml --max-change 0");
+    ASSERT_EQ(livre.status, 0) << livre.texto;
+    EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo = 1000005"), "66900");
+    EXPECT_EQ(rodar("--list mil.xml --max-change -1").status, 2);
+    EXPECT_EQ(rodar("--list mil.xml --max-change dez").status, 2);
+}
+
 TEST_F(CalcLote, ImportsThePricesOfTheDemoWorkbookAndPricesThem) {
     const Saida saida = rodar("--workbook demo-lote.xlsx");
     ASSERT_EQ(saida.status, 0) << saida.texto;

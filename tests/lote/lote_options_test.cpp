@@ -6,9 +6,10 @@ namespace lote {
 namespace {
 
 TEST(LoteOptions, ReadsEveryOption) {
-    const LoteOptions options = parseLoteOptions(
-        {"--home", "/h", "--user", "ANA", "--password-file", "/h/pw", "--store", "MARUÇEDA",
-         "--workbook", "p.xlsx", "--no-calc", "--keep-previous", "--dry-run"});
+    const LoteOptions options =
+        parseLoteOptions({"--home", "/h", "--user", "ANA", "--password-file", "/h/pw", "--store",
+                          "MARUÇEDA", "--workbook", "p.xlsx", "--no-calc", "--keep-previous",
+                          "--dry-run", "--max-change", "12,5"});
     EXPECT_EQ(options.home, "/h");
     EXPECT_EQ(options.user, "ANA");
     EXPECT_EQ(options.passwordFile, "/h/pw");
@@ -19,6 +20,11 @@ TEST(LoteOptions, ReadsEveryOption) {
     EXPECT_FALSE(options.allowNegative);
     EXPECT_TRUE(options.keepPrevious);
     EXPECT_TRUE(options.dryRun);
+    EXPECT_EQ(options.maxChange, 12.5);
+    // The guard is on unless turned off.
+    EXPECT_EQ(
+        parseLoteOptions({"--home", "/h", "--user", "A", "--store", "L", "--list", "a"}).maxChange,
+        50);
 }
 
 TEST(LoteOptions, RefusesWhatItCannotUse) {
@@ -33,6 +39,8 @@ TEST(LoteOptions, RefusesWhatItCannotUse) {
         {{"--list", "a.xml", "--verbose"}, "unknown option --verbose"},
         {{"--list", "a.xml", "lista.xml"}, "unknown option lista.xml"},
         {{"--list", "a.xml", "--no-calc", "--allow-negative"}, "not with --no-calc"},
+        {{"--list", "a.xml", "--max-change", "-5"}, "--max-change needs a percentage from 0 up"},
+        {{"--list", "a.xml", "--max-change", "50%"}, "--max-change needs a percentage"},
     };
     for (const auto& [extra, why] : refused) {
         std::vector<std::string> arguments = base;

@@ -313,6 +313,11 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     report.rows = resultado.linhas;
     report.outcomes = std::move(resultado.desfechos);
     report.messages.resize(report.rows.size());
+    // Why a row was not written, after what it showed; the error of an error row is there.
+    for (std::size_t i = 0; i < report.outcomes.size(); ++i)
+        if (const std::string& why = report.outcomes[i].motivo;
+            !why.empty() && static_cast<int>(i) + 1 != resultado.linhaDoErro)
+            report.messages[i].push_back(why);
     report.errorRow = resultado.linhaDoErro;
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error
                      : resultado.interrompido   ? Outcome::Stopped
