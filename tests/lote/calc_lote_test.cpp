@@ -185,6 +185,30 @@ TEST_F(CalcLote, AnErrorStopsTheRunAtItsRowAndEveryMessageStandsBesideItsRow) {
               "6290;34,9");
 }
 
+TEST_F(CalcLote, ADatabaseConversionErrorAtTheFirstRowIsPrintedBesideItWithTheReport) {
+    // The database's own conversion error on the flag's write, as a flag changed after the list
+    // was read would meet it.
+    runCommitted(home.location("LAMBRE"),
+                 "Create Trigger flag_convertido For N_Promocao Before Insert Or Update As "
+                 "Begin New.Flag1 = Cast(Trim('x ') As Integer); End");
+    escreverLista("conversao.xml", {{1000006, 30}, {1000013, 45}});
+    dataset::ClientDataSet lista(camposLinhaLote());
+    abrirLista(home.path() + "conversao.xml", lista);
+    lista.first();
+    lista.edit();
+    lista.setString("Flag1", "3");
+    lista.post();
+    gravarLista(home.path() + "conversao.xml", lista);
+    const Saida saida = rodar("--list conversao.xml");
+    ASSERT_EQ(saida.status, 1) << saida.texto;
+    const std::string falhou = saida.linha("1000006 ");
+    EXPECT_NE(falhou.find("NÃO"), std::string::npos) << saida.texto;
+    EXPECT_NE(falhou.find("conversion error from string \"x\""), std::string::npos) << saida.texto;
+    EXPECT_EQ(saida.texto.find("transaction is not active"), std::string::npos) << saida.texto;
+    EXPECT_NE(saida.texto.find("0 rows written, 1 not written, 1 not reached"), std::string::npos)
+        << saida.texto;
+}
+
 TEST_F(CalcLote, BadArgumentsEndWithStatusTwoBeforeAnythingRuns) {
     std::filesystem::remove(home.path() + "ListaCalculo/CalcTemp.xml");
     const std::vector<std::pair<std::string, std::string>> casos{

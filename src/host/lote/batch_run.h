@@ -43,6 +43,9 @@ struct BatchReport {
     std::vector<std::vector<std::string>> messages;
     /// Per row, the six prices of the product after the run, where the run wrote prices.
     std::vector<std::optional<std::array<double, 6>>> prices;
+    /// Per row, why its prices could not be read back after the run (the connection lost, a
+    /// stop signal, the read's error); empty where they were read or not to be read.
+    std::vector<std::string> unreadPrices;
     /// Messages that belong to no row: the screen's start, the store, the list, the import.
     std::vector<std::string> general;
     std::vector<SkippedLine> skipped;
