@@ -335,6 +335,7 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error
                      : resultado.interrompido   ? Outcome::Stopped
                                                 : Outcome::Completed;
+    report.signalled = os::stopSignal() != 0;
     readPrices(*tela, report);
     return report;
 }

@@ -160,10 +160,10 @@ void printRun(std::ostream& out, const BatchReport& report) {
     out << ", " << seconds(report.seconds);
     if (report.outcome == Outcome::Error)
         out << "; an error stopped the run at row " << report.errorRow;
-    else if (report.outcome == Outcome::Stopped)
-        out << "; stopped by a signal";
     else if (report.outcome == Outcome::NotRun)
         out << "; nothing ran";
+    if (report.outcome == Outcome::Stopped || report.signalled)
+        out << "; stopped by a signal";
     out << "\n";
 }
 
