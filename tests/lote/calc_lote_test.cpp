@@ -169,20 +169,26 @@ TEST_F(CalcLote, AnErrorStopsTheRunAtItsRowAndEveryMessageStandsBesideItsRow) {
     const std::string naoEncontrado = saida.linha("1000088 ");
     EXPECT_NE(naoEncontrado.find("NÃO"), std::string::npos) << saida.texto;
     EXPECT_NE(naoEncontrado.find("Código não encontrado"), std::string::npos) << saida.texto;
+    // The product's prices were committed before the calculation record failed: the row is
+    // written, and says what of it was.
     const std::string falhou = saida.linha("1000006 ");
-    EXPECT_NE(falhou.find("NÃO"), std::string::npos) << saida.texto;
+    EXPECT_NE(falhou.find(" 30,00 "), std::string::npos) << saida.texto;
+    EXPECT_NE(falhou.find(" SIM "), std::string::npos) << saida.texto;
     EXPECT_NE(falhou.find("recusa de teste"), std::string::npos) << saida.texto;
+    EXPECT_TRUE(falhou.ends_with("| committed before the error: Update Produtos 1000006"))
+        << saida.texto;
     EXPECT_EQ(saida.linha("1000002 ").find("recusa"), std::string::npos) << saida.texto;
     EXPECT_EQ(saida.linha("1000013 ").find("SIM"), std::string::npos) << saida.texto;
-    EXPECT_NE(saida.texto.find("1 rows written, 2 not written, 1 not reached"), std::string::npos)
+    EXPECT_NE(saida.texto.find("2 rows written, 1 not written, 1 not reached"), std::string::npos)
         << saida.texto;
     EXPECT_NE(saida.texto.find("an error stopped the run at row 3"), std::string::npos);
     const std::string temp = conteudo(home.path() + "ListaCalculo/CalcTemp.xml");
     EXPECT_EQ(contar(temp, "Calculado=\""), 3) << temp;
     EXPECT_NE(temp.find("Codigo=\"1000013\""), std::string::npos) << temp;
-    EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo In (1000002, 1000013) "
+    EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo In (1000002, 1000006, 1000013) "
                      "Order By Codigo"),
-              "6290;34,9");
+              "6290;30;34,9");
+    EXPECT_EQ(linhas("Select Count(*) From Calculo Where Codigo = 1000006"), "0");
 }
 
 TEST_F(CalcLote, ADatabaseConversionErrorAtTheFirstRowIsPrintedBesideItWithTheReport) {
@@ -204,6 +210,8 @@ TEST_F(CalcLote, ADatabaseConversionErrorAtTheFirstRowIsPrintedBesideItWithTheRe
     const std::string falhou = saida.linha("1000006 ");
     EXPECT_NE(falhou.find("NÃO"), std::string::npos) << saida.texto;
     EXPECT_NE(falhou.find("conversion error from string \"x\""), std::string::npos) << saida.texto;
+    EXPECT_TRUE(falhou.ends_with("| nothing of the row was committed before the error"))
+        << saida.texto;
     EXPECT_EQ(saida.texto.find("transaction is not active"), std::string::npos) << saida.texto;
     EXPECT_NE(saida.texto.find("0 rows written, 1 not written, 1 not reached"), std::string::npos)
         << saida.texto;

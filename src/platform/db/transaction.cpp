@@ -64,14 +64,21 @@ void Transaction::commit() {
         handle_->commit(&status);
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
+        // The connection went with the commit on its way: the server may have done it.
+        if (CommitJournal* journal = CommitJournal::current();
+            journal != nullptr && fb::isNetworkError(error.getStatus()))
+            journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
+    if (CommitJournal* journal = CommitJournal::current())
+        journal->recordCommitted(std::exchange(writes_, {}));
 }
 
 void Transaction::rollback() {
     if (!active())
         notRunning("roll back");
     const Watchdog::Operation watch = database_.impl_->watch();
+    writes_.clear();
     try {
         fb::Status status;
         handle_->rollback(&status);
@@ -92,6 +99,7 @@ void Transaction::restart() {
 void Transaction::endForDisconnect() {
     if (!active())
         return;
+    writes_.clear();
     fb::Ref<Firebird::ITransaction> handle(std::exchange(handle_, nullptr));
     fb::Status status;
     handle->rollback(&status);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/commit_journal.h"
+
+#include <vector>
+
 namespace Firebird {
 class ITransaction;
 }
@@ -43,6 +47,8 @@ private:
 
     Database& database_;
     Firebird::ITransaction* handle_ = nullptr;
+    /// The writes of the running transaction, while a CommitJournal listens.
+    std::vector<Write> writes_;
 };
 
 } // namespace db
