@@ -5,8 +5,6 @@
 #include "platform/dataset/client_dataset.h"
 
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,18 +37,6 @@ std::optional<int> esperarFim(pid_t pid, std::chrono::milliseconds limite) {
 void matar(pid_t pid) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
-}
-
-std::string conteudo(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-int contar(const std::string& texto, const std::string& parte) {
-    int vezes = 0;
-    for (auto at = texto.find(parte); at != std::string::npos; at = texto.find(parte, at + 1))
-        ++vezes;
-    return vezes;
 }
 
 void gravarListaLonga(const std::string& path, int linhas) {

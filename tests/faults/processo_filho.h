@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/texto_de_arquivo.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -17,12 +19,6 @@ std::optional<int> esperarFim(pid_t pid, std::chrono::milliseconds limite);
 
 /// Kills `pid` (SIGKILL) and reaps it.
 void matar(pid_t pid);
-
-/// The whole text of a file; empty when there is none.
-std::string conteudo(const std::string& path);
-
-/// How many times `parte` occurs in `texto`.
-int contar(const std::string& texto, const std::string& parte);
 
 /// A list file at `path` of `linhas` rows of LAMBRE, all of the product 1000005, each with a
 /// new 30-day price: a run long enough to be stopped in its middle.

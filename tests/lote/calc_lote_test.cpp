@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
+#include "support/texto_de_arquivo.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,18 +22,6 @@
 
 namespace calc::test {
 namespace {
-
-std::string conteudo(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-int contar(const std::string& texto, const std::string& parte) {
-    int vezes = 0;
-    for (auto at = texto.find(parte); at != std::string::npos; at = texto.find(parte, at + 1))
-        ++vezes;
-    return vezes;
-}
 
 struct Saida {
     int status = -1;
