@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/desfecho_linha.h"
+#include "platform/db/commit_journal.h"
 
 #include <exception>
 #include <functional>
@@ -39,6 +40,10 @@ using AoIniciarLinha = std::function<void(int posicao, int total)>;
 struct FimDasLinhas {
     int linhaDoErro = 0;
     std::exception_ptr erro{};
+    /// What the row of the error had committed before it, and what it had sent to be
+    /// committed when the connection went, so that it may or may not be written.
+    std::vector<db::Write> gravadasAntesDoErro{};
+    std::vector<db::Write> naoConfirmadas{};
     /// A stop request (SIGTERM, SIGINT: os::stopSignal) ended the loop before a row.
     bool interrompido = false;
 };
@@ -53,8 +58,10 @@ std::optional<double> novoPrecoTrintaDias(const dataset::ClientDataSet& lista,
 /// written (flags, prices or the calculation): a row of a store other than `loja`, a product
 /// the load did not find, a save stopped by a refusal or a direct write that reached no
 /// product is "NÃO". Rows of the options' kind also get Lucro and CustoSaida from the screen.
-/// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
-/// and ends the loop, the rows before it keeping their results and the rows after it losing
+/// An error at a row (not a script's unanswered dialog, which goes on) ends the loop; that row
+/// is "SIM" when what it had committed before the error makes it written (the prices of its
+/// product; in settings only, its flags), "NÃO" otherwise, and what it had committed is
+/// returned; the rows before it keeping their results and the rows after it losing
 /// any mark an earlier run left. A stop request of the process ends the loop between rows:
 /// the row on hand is finished, the rest are left as they were. With `desfechos`, it gets one
 /// DesfechoLinha per row reached: the product before and after the row and why a "NÃO" row

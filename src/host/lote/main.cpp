@@ -11,11 +11,13 @@
 #include "host/lote/lote_options.h"
 #include "host/lote/preview_table.h"
 #include "platform/db/stop_signals_client.h"
+#include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -61,6 +63,19 @@ lote::Progress terminalProgress() {
     };
 }
 
+/// CALC_WAIT_BOUNDS="connect,statement,cancel" (seconds) replaces the bounds of the waits on
+/// a database server.
+void setWaitBoundsFromEnvironment() {
+    const char* text = std::getenv("CALC_WAIT_BOUNDS");
+    if (text == nullptr)
+        return;
+    const std::optional<db::WaitBounds> bounds = db::parseWaitBounds(text);
+    if (!bounds)
+        throw lote::BadArguments(std::string("CALC_WAIT_BOUNDS=") + text +
+                                 " is not connect,statement,cancel in whole seconds");
+    db::setWaitBounds(*bounds);
+}
+
 int exitStatus(const lote::BatchReport& report) {
     // Stopped by a signal: ended as the shell counts it, as calc-script and calc-host do.
     if (os::stopSignal() != 0)
@@ -77,6 +92,7 @@ int main(int argc, char** argv) {
         const lote::LoteOptions options =
             lote::parseLoteOptions(std::vector<std::string>(argv + 1, argv + argc));
         checkFiles(options);
+        setWaitBoundsFromEnvironment();
         os::setProgramFolder(options.home);
         const lote::BatchReport report = lote::runBatch(options, terminalProgress());
         if (options.dryRun)

@@ -33,6 +33,28 @@ int serverPort() {
     return port > 0 ? port : 3050;
 }
 
+/// The location to hand the client for a server that answered within `bound`: its host
+/// replaced by the address that answered, so that the client never waits on the resolver.
+/// Throws DatabaseError when the name was not resolved, the server was silent or a stop
+/// signal came first.
+std::string reachedLocation(const std::string& name, const ServerAddress& server,
+                            std::chrono::seconds bound) {
+    const ServerProbe probe = probeServer(server, serverPort(), bound);
+    switch (probe.outcome) {
+    case ServerProbe::Outcome::Answered:
+        return probe.address.empty() ? name : withAddress(name, server, probe.address);
+    case ServerProbe::Outcome::NameNotResolved:
+        throw DatabaseError("O nome do servidor \"" + server.host + "\" não foi resolvido em " +
+                                std::to_string(bound.count()) + " s" + locationAddendum(name),
+                            false);
+    case ServerProbe::Outcome::Silent:
+        throw DatabaseError(fb::noAnswerText(bound.count()) + locationAddendum(name), false);
+    case ServerProbe::Outcome::Stopped:
+        break;
+    }
+    throw DatabaseError(fb::stoppedWaitText() + locationAddendum(name), false);
+}
+
 } // namespace
 
 PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
@@ -104,10 +126,10 @@ void Database::connect() {
     const std::optional<ServerAddress> server = serverOf(impl_->name);
     const WaitBounds bounds = waitBounds();
     const auto started = std::chrono::steady_clock::now();
+    std::string attached = impl_->name;
     try {
-        if (server && !serverAnswers(*server, serverPort(), bounds.connect))
-            throw DatabaseError(
-                fb::noAnswerText(bounds.connect.count()) + locationAddendum(impl_->name), false);
+        if (server)
+            attached = reachedLocation(impl_->name, *server, bounds.connect);
         fb::Status status;
         Firebird::IUtil* util = fb::master()->getUtilInterface();
         fb::Ref<Firebird::IXpbBuilder> dpb(
@@ -127,7 +149,7 @@ void Database::connect() {
             dpb->insertString(&status, isc_dpb_config, "Providers = Engine12");
         fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
         impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
-            &status, impl_->name.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+            &status, attached.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
     } catch (const Firebird::FbException& error) {
         std::string message = fb::messageOf(error);
         // The client's connect timeout ends in "connection rejected": say what happened.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,8 @@ public:
 private:
     void setParameter(std::string_view name, Value value);
     void run(bool readRows);
+    /// The whole number in the parameter Codigo or Produto, for the journal of writes.
+    std::optional<std::int64_t> codeParameter() const;
 
     Database& database_;
     Transaction& transaction_;

@@ -69,21 +69,32 @@ void Transaction::start() {
 void Transaction::commit() {
     if (!active())
         notRunning("commit");
-    if (endShare())
+    if (endShare()) {
+        // The rehearsal tells the journal what the run would have committed.
+        if (CommitJournal* journal = CommitJournal::current())
+            journal->recordCommitted(std::exchange(writes_, {}));
         return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
         handle_->commit(&status);
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
+        // The connection went with the commit on its way: the server may have done it.
+        if (CommitJournal* journal = CommitJournal::current();
+            journal != nullptr && fb::isNetworkError(error.getStatus()))
+            journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
+    if (CommitJournal* journal = CommitJournal::current())
+        journal->recordCommitted(std::exchange(writes_, {}));
 }
 
 void Transaction::rollback() {
     if (!active())
         notRunning("roll back");
+    writes_.clear();
     if (endShare())
         return;
     const Watchdog::Operation watch = database_.impl_->watch();
@@ -113,7 +124,10 @@ bool Transaction::endShare() {
 }
 
 void Transaction::endForDisconnect() {
-    if (!active() || endShare())
+    if (!active())
+        return;
+    writes_.clear();
+    if (endShare())
         return;
     fb::Ref<Firebird::ITransaction> handle(std::exchange(handle_, nullptr));
     fb::Status status;

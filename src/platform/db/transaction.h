@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/commit_journal.h"
+
+#include <vector>
+
 namespace Firebird {
 class ITransaction;
 }
@@ -49,6 +53,8 @@ private:
     Firebird::ITransaction* handle_ = nullptr;
     /// The handle is the attachment's rehearsal transaction, which this one only shares.
     bool shared_ = false;
+    /// The writes of the running transaction, while a CommitJournal listens.
+    std::vector<Write> writes_;
 };
 
 } // namespace db
