@@ -3,9 +3,11 @@
 #include "batch/estado_lote.h"
 #include "batch/importacao_planilha.h"
 #include "batch/layout_lote.h"
+#include "batch/ligar_lote.h"
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
 #include "batch/remover_promocoes.h"
+#include "batch/restaurar_anteriores.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
@@ -65,6 +67,7 @@ TFrmLote::TFrmLote(db::Database& AIBKVL)
     control("btFechar").onClick = [this] { btFecharClick(); };
     control("btCalcular").onClick = [this] { btCalcularClick(); };
     control("btSimular").onClick = [this] { btSimularClick(); };
+    control("btRestaurar").onClick = [this] { btRestaurarClick(); };
     control("Button1").onClick = [this] { Button1Click(*this); };
     ligarRemocaoPromocoes(*this);
     create();
@@ -242,6 +245,35 @@ void TFrmLote::btSimularClick() {
     estadoLote().ExecutarPedido = false;
     estadoLote().SimulacaoPedida = true;
     close();
+}
+
+void TFrmLote::btRestaurarClick() {
+    const std::string loja = lojaDoLote(LojaAtual);
+    std::vector<RestauracaoProduto> produtos;
+    for (const int produto : produtosNormaisDaLista(csDados.rows(), loja))
+        if (RestauracaoProduto lido = lerGuardados(Tra_Geral, Qry_Geral, produto);
+            !lido.guardados.empty())
+            produtos.push_back(std::move(lido));
+    if (produtos.empty()) {
+        ui::messageBox({.text = "Nenhum preço anterior guardado para os produtos da lista na "
+                                "empresa " +
+                                LojaAtual + ".",
+                        .type = ui::MessageType::Information});
+        return;
+    }
+    const std::string n = std::to_string(produtos.size());
+    const ui::Answer resposta = ui::messageBox(
+        {.text = "Restaurar os preços anteriores de " + n + " produtos e suas cópias na empresa " +
+                 LojaAtual + ", guardados em " + datasGuardadas(produtos) + "?",
+         .caption = "Confirmação",
+         .type = ui::MessageType::Confirmation,
+         .buttons = ui::MessageButtons::YesNo,
+         .defaultAnswer = ui::Answer::No});
+    if (resposta != ui::Answer::Yes)
+        return;
+    for (RestauracaoProduto& produto : produtos)
+        restaurarGuardados(Tra_Geral, Qry_Geral, produto);
+    ui::messageBox({.text = n + " produtos restaurados", .type = ui::MessageType::Information});
 }
 
 void TFrmLote::csDadosAfterPost() {

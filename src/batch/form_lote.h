@@ -97,6 +97,11 @@ public:
     /// "Simular": on a list with rows, SimulacaoPedida := true (ExecutarPedido false) and the
     /// window closes, so the batch command previews the run; an empty list is told so.
     void btSimularClick();
+    /// "Restaurar Anteriores": for the normal products of the list's rows of the main screen's
+    /// store, asks to write back the prices and costs kept for them and their copies, naming
+    /// how many products and the date they were kept, and on Yes writes them back (each code
+    /// committed on its own) and says how many were restored; nothing kept: it says so.
+    void btRestaurarClick();
     /// After every post: the counter eQtd shows "Qtd.: " and the number of rows.
     void csDadosAfterPost();
 

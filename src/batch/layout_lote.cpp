@@ -72,6 +72,8 @@ std::vector<ui::ControlSpec> layoutLote() {
     specs.push_back(opcaoVermelha("eNaoCalcular", "Não calcular", 240, 110, false));
     specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 360, 180));
     specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 550, 180));
+    // Brings back the prices kept by "Guardar Preço Anterior" for the list's products.
+    specs.push_back(botao("btRestaurar", "Panel1", "Restaurar Anteriores", 736, 136));
     // Where a long import shows the line it has reached.
     specs.push_back(rotulo("lblStatus", "Panel1", "", {878, 13, 130, 15}));
 

@@ -8,6 +8,7 @@
 #include "batch/estado_lote.h"
 #include "batch/execucao_lote.h"
 #include "batch/linha_lote.h"
+#include "batch/restaurar_anteriores.h"
 #include "batch/simulacao_lote.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/db/database.h"
@@ -277,6 +278,82 @@ TEST_P(SimulacaoLote, ThePreviewIsTheRunRowByRowAndLeavesEveryTableAsItWas) {
     // The lists reached the refusals they are made for.
     EXPECT_GT(recusadasPeloLimite, 0);
     EXPECT_GT(naoGravadas, recusadasPeloLimite);
+}
+
+/// The columns of Produtos but the stock, joined by commas.
+std::string colunasMenosEstoque(db::Database& banco) {
+    return test::rowsOf(banco, "Select Cast(List(Trim(rdb$field_name), ', ') As Varchar(4000)) "
+                               "From rdb$relation_fields Where rdb$relation_name = 'PRODUTOS' "
+                               "And rdb$field_name <> 'ESTOQUE_ATUAL'");
+}
+
+/// The first row (";" apart) in which two row texts differ, both sides; empty when equal.
+std::string primeiraDiferenca(const std::string& a, const std::string& b) {
+    std::size_t inicio = 0;
+    while (inicio < std::min(a.size(), b.size()) && a[inicio] == b[inicio])
+        ++inicio;
+    if (inicio == a.size() && inicio == b.size())
+        return "";
+    inicio = a.rfind(';', inicio) == std::string::npos ? 0 : a.rfind(';', inicio) + 1;
+    return a.substr(inicio, a.find(';', inicio) - inicio) + "\n  vs " +
+           b.substr(inicio, b.find(';', inicio) - inicio);
+}
+
+TEST_P(SimulacaoLote, UndoingARunBringsEveryProductRowBackButItsStock) {
+    // Direct prices write only the six prices, which the undo brings back with the costs.
+    // Every product once, each with a new price, no quantities (the undo keeps none).
+    Lista lista = listaAleatoria(7, 1);
+    lista.opcoes.GuardarAnterior = true;
+    lista.opcoes.VariacaoMaxima = 0;
+    dataset::ClientDataSet d(camposLinhaLote());
+    d.replaceRows(lista.linhas);
+    std::set<int> vistos;
+    for (d.first(); !d.eof();) {
+        if (!vistos.insert(d.asInteger("Codigo")).second) {
+            d.deleteRecord();
+            continue;
+        }
+        d.edit();
+        d.clear("Quantidade");
+        if (!(d.asFloat("NovoPreco2") > 0))
+            d.setFloat("NovoPreco2", d.asFloat("Preco2") + 1);
+        d.post();
+        d.next();
+    }
+    lista.linhas = d.rows();
+    std::string codigos;
+    for (const int base : lista.bases)
+        codigos += (codigos.empty() ? "" : ",") + std::to_string(base);
+    const std::string linhas = "Select " + colunasMenosEstoque(outra_) +
+                               " From Produtos Where Codigo_Referencia In (" + codigos +
+                               ") Order By Codigo";
+    const std::string estoque = "Select Codigo, Estoque_Atual From Produtos Where "
+                                "Codigo_Referencia In (" +
+                                codigos + ") Order By Codigo";
+    const std::string antes = test::rowsOf(outra_, linhas);
+    std::vector<dataset::Row> gravadas;
+    executar(lista, gravadas);
+    ASSERT_NE(test::rowsOf(outra_, linhas), antes);
+    // The shop sells meanwhile: the stock the undo must keep.
+    {
+        db::Transaction escrita(outra_);
+        db::Query venda(outra_, escrita);
+        venda.setSql("Update Produtos Set Estoque_Atual = Coalesce(Estoque_Atual, 0) - 1 "
+                     "Where Codigo_Referencia In (" +
+                     codigos + ")");
+        venda.execCommitted();
+    }
+    const std::string estoqueVendido = test::rowsOf(outra_, estoque);
+
+    int restaurados = 0;
+    for (const int produto : produtosNormaisDaLista(lista.linhas, "LAMBRE")) {
+        RestauracaoProduto restauracao = lerGuardados(tela_->Tra_Geral, tela_->Qry_Geral, produto);
+        restaurarGuardados(tela_->Tra_Geral, tela_->Qry_Geral, restauracao);
+        restaurados += restauracao.restaurado ? 1 : 0;
+    }
+    EXPECT_GT(restaurados, 3);
+    EXPECT_EQ(primeiraDiferenca(test::rowsOf(outra_, linhas), antes), "");
+    EXPECT_EQ(test::rowsOf(outra_, estoque), estoqueVendido);
 }
 
 INSTANTIATE_TEST_SUITE_P(EmbeddedAndServer, SimulacaoLote, ::testing::Values(false, true),

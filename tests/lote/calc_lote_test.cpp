@@ -94,6 +94,9 @@ protected:
         gravarLista(home.path() + nome, lista);
     }
 
+    /// Runs `sql` on LAMBRE and commits it, as another program would.
+    void executarNaLoja(const std::string& sql) { runCommitted(home.location("LAMBRE"), sql); }
+
     TempHome home;
 };
 
@@ -159,6 +162,45 @@ TEST_F(CalcLote, TheGuardRefusesRowsMovingTooFarBeforeWritingAndThePreviewFlagsT
     EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo = 1000005"), "66900");
     EXPECT_EQ(rodar("--list mil.xml --max-change -1").status, 2);
     EXPECT_EQ(rodar("--list mil.xml --max-change dez").status, 2);
+}
+
+TEST_F(CalcLote, RestorePreviousUndoesTheLastRunButTheStock) {
+    // 1000001 has copies in every table.
+    escreverLista("precos.xml", {{1000001, 1600}, {1000005, 70}, {1000024, 50}});
+    const std::string produtos =
+        "Select Codigo, Lambre1, Lambre2, Lambre3, Lambre4, Lambre5, Lambre6, Custo_Saida, "
+        "Custo_Filial, Preco_Fabrica, Quant1, Cat From Produtos Where Codigo_Referencia In "
+        "(1000001, 1000005) Order By Codigo";
+    const std::string antes = linhas(produtos);
+    ASSERT_EQ(rodar("--list precos.xml --no-calc --keep-previous").status, 0);
+    // 1000006 was never kept.
+    escreverLista("sem.xml", {{1000006, 50}});
+    ASSERT_NE(linhas(produtos), antes);
+    executarNaLoja("Update Produtos Set Estoque_Atual = 77 Where Codigo = 1000001");
+
+    const Saida previa = rodar("--restore-previous --last --dry-run");
+    ASSERT_EQ(previa.status, 0) << previa.texto;
+    EXPECT_NE(previa.linha("1000001 ").find("1.600,00"), std::string::npos) << previa.texto;
+    EXPECT_NE(previa.texto.find("3 products would be restored, 0 have nothing kept; nothing was "
+                                "written to any database"),
+              std::string::npos)
+        << previa.texto;
+    ASSERT_NE(linhas(produtos), antes);
+
+    const Saida desfeita = rodar("--restore-previous --last");
+    ASSERT_EQ(desfeita.status, 0) << desfeita.texto;
+    EXPECT_NE(desfeita.texto.find("3 products restored, 0 have nothing kept"), std::string::npos)
+        << desfeita.texto;
+    EXPECT_EQ(linhas(produtos), antes);
+    EXPECT_EQ(linhas("Select Estoque_Atual From Produtos Where Codigo = 1000001"), "77");
+
+    const Saida nada = rodar("--restore-previous --list sem.xml");
+    EXPECT_EQ(nada.status, 0) << nada.texto;
+    EXPECT_NE(nada.linha("1000006 ").find("NÃO      nenhum preço anterior guardado"),
+              std::string::npos)
+        << nada.texto;
+    EXPECT_EQ(rodar("--restore-previous --workbook demo-lote.xlsx").status, 2);
+    EXPECT_EQ(rodar("--list precos.xml --last").status, 2);
 }
 
 TEST_F(CalcLote, ImportsThePricesOfTheDemoWorkbookAndPricesThem) {

@@ -6,6 +6,7 @@
 #include "batch/form_simulacao.h"
 #include "batch/ligar_lote.h"
 #include "batch/linha_lote.h"
+#include "host/lote/restore_run.h"
 #include "host/lote/unattended_dialogs.h"
 #include "host/shared/script_host.h"
 #include "platform/dataset/client_dataset.h"
@@ -167,6 +168,11 @@ private:
                                          : "calculation";
         report_.listStore = lista.LojaLote;
         report_.rows = lista.csDados.rows();
+        if (options_.restorePrevious) {
+            report_.restored = restorePrevious(lista, options_.dryRun);
+            lista.btFecharClick();
+            return;
+        }
         if (os::stopSignal() != 0) {
             lista.btFecharClick();
             return;
@@ -352,6 +358,12 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     report.seconds = std::chrono::duration<double>(Clock::now() - inicio).count();
     dialogs.setModalDriver({});
 
+    if (report.restored) {
+        report.outcome = driver.failed()                   ? Outcome::NotRun
+                         : !report.restored->error.empty() ? Outcome::Error
+                                                           : Outcome::Completed;
+        return report;
+    }
     if (options.dryRun) {
         report.preview = std::move(resultado.simulacao);
         const bool empty = report.rows.empty();

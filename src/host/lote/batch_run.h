@@ -3,6 +3,7 @@
 #include "batch/linha_planilha.h"
 #include "batch/simulacao_lote.h"
 #include "host/lote/lote_options.h"
+#include "host/lote/restore_run.h"
 #include "platform/dataset/field.h"
 
 #include <array>
@@ -68,6 +69,8 @@ struct BatchReport {
     std::vector<calc::DesfechoLinha> outcomes;
     /// A dry run's preview: the rows as the run would leave them, rolled back.
     std::optional<calc::Simulacao> preview;
+    /// --restore-previous: what was kept and brought back (in a dry run, only read).
+    std::optional<RestoreReport> restored;
 };
 
 /// Hears each row start: its position from 1 and the number of rows.
@@ -79,9 +82,10 @@ using Progress = std::function<void(int position, int total)>;
 /// (with a key in its code field when some row has a new price, as the clerk makes a list
 /// carry prices) or by "Importar Excel" with the column dialog confirmed as stored, the
 /// options checked, then "Executar" with the confirmation answered Yes and the result window
-/// closed; a dry run presses "Simular" instead, keeps the preview and closes the list window
-/// shown again with "Fechar", so nothing is written. Throws
-/// BadArguments for a home without a LAMBRE location or a store eLojas does not list.
+/// closed; --restore-previous undoes a run for the list's products instead (restorePrevious)
+/// and closes the window; a dry run presses "Simular" instead, keeps the preview and closes the
+/// list window shown again with "Fechar", so nothing is written. Throws BadArguments for a home
+/// without a LAMBRE location or a store eLojas does not list.
 BatchReport runBatch(const LoteOptions& options, const Progress& progress);
 
 } // namespace lote

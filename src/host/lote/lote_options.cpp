@@ -11,7 +11,9 @@ namespace {
 const char* const kUsage =
     "usage: calc-lote --home DIR --user U [--password-file F] --store LOJA "
     "(--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous] "
-    "[--dry-run] [--max-change PCT]";
+    "[--dry-run] [--max-change PCT]\n"
+    "       calc-lote --home DIR --user U [--password-file F] --store LOJA --restore-previous "
+    "(--list FILE | --last) [--dry-run]";
 
 /// A percentage from 0 up, with a decimal point or comma.
 double percentage(const std::string& option, std::string text) {
@@ -38,11 +40,13 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
         if (option == "--password")
             throw BadArguments("--password is refused: give the password in a file "
                                "(--password-file)");
-        bool* flag = option == "--no-calc"          ? &options.noCalc
-                     : option == "--allow-negative" ? &options.allowNegative
-                     : option == "--keep-previous"  ? &options.keepPrevious
-                     : option == "--dry-run"        ? &options.dryRun
-                                                    : nullptr;
+        bool* flag = option == "--no-calc"            ? &options.noCalc
+                     : option == "--allow-negative"   ? &options.allowNegative
+                     : option == "--keep-previous"    ? &options.keepPrevious
+                     : option == "--dry-run"          ? &options.dryRun
+                     : option == "--restore-previous" ? &options.restorePrevious
+                     : option == "--last"             ? &options.last
+                                                      : nullptr;
         if (flag != nullptr) {
             *flag = true;
             continue;
@@ -70,6 +74,15 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
           std::pair{"--store", &options.store}})
         if (value->empty())
             throw BadArguments(std::string(name) + " is missing");
+    if (options.last && !options.restorePrevious)
+        throw BadArguments("--last names the list to undo: only with --restore-previous");
+    if (options.restorePrevious) {
+        if (!options.workbook.empty())
+            throw BadArguments("--restore-previous undoes a list: give --list or --last");
+        if (options.list.empty() == !options.last)
+            throw BadArguments("--restore-previous needs either --list or --last");
+        return options;
+    }
     if (options.list.empty() == options.workbook.empty())
         throw BadArguments("give either --list or --workbook");
     if (options.allowNegative && options.noCalc)

@@ -26,6 +26,10 @@ struct LoteOptions {
     bool keepPrevious = false;
     /// The preview: the run rehearsed and rolled back, nothing written to a database.
     bool dryRun = false;
+    /// Undo: the prices and costs kept in Preco_Anterior written back for the list's products.
+    bool restorePrevious = false;
+    /// With restorePrevious: the list is ListaCalculo/CalcTemp.xml of the home, the last run's.
+    bool last = false;
     /// The outlier guard: rows whose new 30-day price moves further than this % from the
     /// product's are refused; 0 turns it off.
     double maxChange = 50;
@@ -41,7 +45,8 @@ public:
 /// unknown or repeated option, a missing value, a missing --home, --user or --store, none or
 /// both of --list and --workbook, --password (refused: the process list would show it), or
 /// --allow-negative with --no-calc (no row is calculated then), a --max-change that is not a
-/// number from 0 up.
+/// number from 0 up, --last without --restore-previous, --restore-previous with a workbook or
+/// with none or both of --list and --last.
 LoteOptions parseLoteOptions(const std::vector<std::string>& arguments);
 
 } // namespace lote

@@ -1,15 +1,18 @@
 // calc-lote --home DIR --user U [--password-file F] --store LOJA (--list FILE | --workbook FILE)
 //           [--no-calc] [--allow-negative] [--keep-previous] [--dry-run] [--max-change PCT]
+// calc-lote ... --store LOJA --restore-previous (--list FILE | --last) [--dry-run]
 // The batch command of the calculation screen without a window: the list or the workbook goes
 // through the very same list window and run as the clerk's, the messages a row causes are
 // printed beside it, the rows as a table with a summary line. Exits 0 when the run reached its
 // end, 1 when an error stopped it or nothing ran, 2 on bad arguments, 128 + N when the signal
 // N stopped it between two rows.
 
+#include "batch/lista_arquivos.h"
 #include "host/lote/batch_run.h"
 #include "host/lote/batch_table.h"
 #include "host/lote/lote_options.h"
 #include "host/lote/preview_table.h"
+#include "host/lote/restore_table.h"
 #include "platform/db/stop_signals_client.h"
 #include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
@@ -89,13 +92,19 @@ int main(int argc, char** argv) {
     os::catchStopSignals();
     db::leaveStopSignalsToProgram();
     try {
-        const lote::LoteOptions options =
+        lote::LoteOptions options =
             lote::parseLoteOptions(std::vector<std::string>(argv + 1, argv + argc));
         checkFiles(options);
         setWaitBoundsFromEnvironment();
         os::setProgramFolder(options.home);
+        if (options.last) {
+            options.list = calc::caminhoCalcTemp();
+            requireFile(options.list, "the last run's list");
+        }
         const lote::BatchReport report = lote::runBatch(options, terminalProgress());
-        if (options.dryRun)
+        if (report.restored)
+            lote::printRestore(std::cout, *report.restored, options.dryRun);
+        else if (options.dryRun)
             lote::printPreview(std::cout, report);
         else
             lote::printRun(std::cout, report);
