@@ -7,6 +7,7 @@
 #include "batch/lista_arquivos.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/db/database.h"
+#include "platform/workbook/workbook.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
 #include "support/texto_de_arquivo.h"
@@ -201,6 +202,45 @@ TEST_F(CalcLote, RestorePreviousUndoesTheLastRunButTheStock) {
         << nada.texto;
     EXPECT_EQ(rodar("--restore-previous --workbook demo-lote.xlsx").status, 2);
     EXPECT_EQ(rodar("--list precos.xml --last").status, 2);
+}
+
+TEST_F(CalcLote, TheReportFileHoldsTheTableAsNumbersAndTheMovesOfThe30DayPrices) {
+    for (const char* nome : {"relatorio.xlsx", "relatorio.csv"}) {
+        SCOPED_TRACE(nome);
+        const Saida saida =
+            rodar(std::string("--workbook demo-lote.xlsx --dry-run --report ") + nome);
+        ASSERT_EQ(saida.status, 0) << saida.texto;
+        EXPECT_NE(saida.texto.find(std::string("report written to ") + nome), std::string::npos);
+        const auto livro = workbook::openWorkbook(home.path() + nome);
+        const auto tabela = livro->sheet(1);
+        EXPECT_EQ(tabela->cell("A", 1), workbook::Cell::ofText("Loja"));
+        EXPECT_EQ(tabela->cell("P", 1), workbook::Cell::ofText("Variação %"));
+        EXPECT_EQ(tabela->cell("T", 1), workbook::Cell::ofText("Mensagens"));
+        EXPECT_EQ(tabela->cell("A", 2), workbook::Cell::ofText("LAMBRE"));
+        EXPECT_EQ(tabela->cell("B", 2), workbook::Cell::ofNumber(1000001));
+        // Today's 30-day price, the new one, the change, profit and cost, as numbers.
+        EXPECT_EQ(tabela->cell("E", 2), workbook::Cell::ofNumber(1499));
+        EXPECT_EQ(tabela->cell("K", 2), workbook::Cell::ofNumber(1549));
+        EXPECT_NEAR(tabela->cell("P", 2).number(), 3.34, 0.005);
+        EXPECT_NEAR(tabela->cell("Q", 2).number(), 5.38, 1e-9);
+        EXPECT_NEAR(tabela->cell("R", 2).number(), 1465.65, 1e-9);
+        EXPECT_EQ(tabela->cell("S", 2), workbook::Cell::ofText("SIM"));
+        EXPECT_EQ(tabela->cell("B", 5), workbook::Cell::ofNumber(1000010));
+        EXPECT_TRUE(tabela->cell("A", 6).isEmpty());
+    }
+    // The moves: +3,34 %, +11,22 %, +49,33 % and +27,88 %, counted by band.
+    const auto livro = workbook::openWorkbook(home.path() + "relatorio.xlsx");
+    const auto bandas = livro->sheet(2);
+    const std::vector<std::pair<std::string, double>> contadas{
+        {"até -50 %", 0}, {"-50 a -20 %", 0}, {"-20 a -5 %", 0}, {"-5 a 0 %", 0},
+        {"0 a 5 %", 1},   {"5 a 20 %", 1},    {"20 a 50 %", 2},  {"acima de 50 %", 0}};
+    for (std::size_t i = 0; i < contadas.size(); ++i) {
+        EXPECT_EQ(bandas->cell("A", static_cast<int>(i) + 2),
+                  workbook::Cell::ofText(contadas[i].first));
+        EXPECT_EQ(bandas->cell("B", static_cast<int>(i) + 2),
+                  workbook::Cell::ofNumber(contadas[i].second));
+    }
+    EXPECT_EQ(rodar("--list demo-lista.xml --report relatorio.txt").status, 2);
 }
 
 TEST_F(CalcLote, ImportsThePricesOfTheDemoWorkbookAndPricesThem) {

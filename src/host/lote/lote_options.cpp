@@ -1,8 +1,10 @@
 #include "host/lote/lote_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 namespace lote {
@@ -11,7 +13,7 @@ namespace {
 const char* const kUsage =
     "usage: calc-lote --home DIR --user U [--password-file F] --store LOJA "
     "(--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous] "
-    "[--dry-run] [--max-change PCT]\n"
+    "[--dry-run] [--max-change PCT] [--report FILE.xlsx|FILE.csv]\n"
     "       calc-lote --home DIR --user U [--password-file F] --store LOJA --restore-previous "
     "(--list FILE | --last) [--dry-run]";
 
@@ -57,6 +59,7 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
                              : option == "--store"         ? &options.store
                              : option == "--list"          ? &options.list
                              : option == "--workbook"      ? &options.workbook
+                             : option == "--report"        ? &options.report
                                                            : nullptr;
         std::string maxChange;
         if (option == "--max-change")
@@ -76,6 +79,16 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
             throw BadArguments(std::string(name) + " is missing");
     if (options.last && !options.restorePrevious)
         throw BadArguments("--last names the list to undo: only with --restore-previous");
+    if (!options.report.empty()) {
+        std::string ext = std::filesystem::path(options.report).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext != ".xlsx" && ext != ".csv")
+            throw BadArguments("--report writes a .xlsx or a .csv file, not " + options.report);
+        if (options.restorePrevious)
+            throw BadArguments(
+                "--report reports a run or its preview: not with --restore-previous");
+    }
     if (options.restorePrevious) {
         if (!options.workbook.empty())
             throw BadArguments("--restore-previous undoes a list: give --list or --last");

@@ -26,6 +26,8 @@ struct LoteOptions {
     bool keepPrevious = false;
     /// The preview: the run rehearsed and rolled back, nothing written to a database.
     bool dryRun = false;
+    /// The table also written to this file: .xlsx or .csv by its extension; empty: none.
+    std::string report;
     /// Undo: the prices and costs kept in Preco_Anterior written back for the list's products.
     bool restorePrevious = false;
     /// With restorePrevious: the list is ListaCalculo/CalcTemp.xml of the home, the last run's.
@@ -46,7 +48,8 @@ public:
 /// both of --list and --workbook, --password (refused: the process list would show it), or
 /// --allow-negative with --no-calc (no row is calculated then), a --max-change that is not a
 /// number from 0 up, --last without --restore-previous, --restore-previous with a workbook or
-/// with none or both of --list and --last.
+/// with none or both of --list and --last, --report with --restore-previous or with a name not
+/// ending in .xlsx or .csv.
 LoteOptions parseLoteOptions(const std::vector<std::string>& arguments);
 
 } // namespace lote

@@ -1,5 +1,6 @@
 // calc-lote --home DIR --user U [--password-file F] --store LOJA (--list FILE | --workbook FILE)
 //           [--no-calc] [--allow-negative] [--keep-previous] [--dry-run] [--max-change PCT]
+//           [--report FILE.xlsx|FILE.csv]
 // calc-lote ... --store LOJA --restore-previous (--list FILE | --last) [--dry-run]
 // The batch command of the calculation screen without a window: the list or the workbook goes
 // through the very same list window and run as the clerk's, the messages a row causes are
@@ -12,6 +13,7 @@
 #include "host/lote/batch_table.h"
 #include "host/lote/lote_options.h"
 #include "host/lote/preview_table.h"
+#include "host/lote/report_file.h"
 #include "host/lote/restore_table.h"
 #include "platform/db/stop_signals_client.h"
 #include "platform/db/wait_bounds.h"
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
         else
             lote::printRun(std::cout, report);
         std::cout.flush();
+        if (!options.report.empty() && !report.restored) {
+            lote::writeReportFile(options.report, lote::reportLines(report));
+            std::cout << "report written to " << options.report << "\n";
+        }
         return exitStatus(report);
     } catch (const lote::BadArguments& error) {
         std::cerr << "calc-lote: " << error.what() << "\n";
