@@ -243,6 +243,50 @@ TEST_F(CalcLote, TheReportFileHoldsTheTableAsNumbersAndTheMovesOfThe30DayPrices)
     EXPECT_EQ(rodar("--list demo-lista.xml --report relatorio.txt").status, 2);
 }
 
+TEST_F(CalcLote, ManyStoresRunEachStoresRowsOnItsDatabaseAndEndWithTheWorstStatus) {
+    // The demo workbook has lines of LAMBRE and one of KTV-1 (1000013).
+    const Saida saida = rodar("--workbook demo-lote.xlsx", "--home . --user SYSDBA "
+                                                           "--password-file senha --store LAMBRE "
+                                                           "--store KTV-1 ");
+    ASSERT_EQ(saida.status, 0) << saida.texto;
+    EXPECT_NE(saida.texto.find("== LAMBRE\n"), std::string::npos) << saida.texto;
+    EXPECT_NE(saida.texto.find("== KTV-1\n"), std::string::npos) << saida.texto;
+    EXPECT_NE(saida.texto.find("== all stores: 2 stores, 5 rows written, 0 not\n"),
+              std::string::npos)
+        << saida.texto;
+    // Each line went to its store's database only.
+    const auto lambre2 = [&](const std::string& chave) {
+        db::Database banco;
+        connectAsSysdba(banco, home.location(chave));
+        return rowsOf(banco, "Select Lambre2 From Produtos Where Codigo = 1000013");
+    };
+    EXPECT_EQ(lambre2("KTV-1"), "45");
+    EXPECT_EQ(lambre2("LAMBRE"), "34,9");
+    // A store of the lines of no store of the command is still a line that added nothing.
+    EXPECT_EQ(saida.texto.find("another store"), std::string::npos) << saida.texto;
+
+    // A store that cannot be opened ends the command with its status; the others run.
+    const std::string config = conteudo(home.path() + "dbconfig.ini");
+    const auto at = config.find("KTV-1=");
+    std::ofstream(home.path() + "dbconfig.ini") << config.substr(0, at) + "KTV-1=" + home.path() +
+                                                       "nao-existe.fdb" +
+                                                       config.substr(config.find('\n', at));
+    const Saida falha = rodar("--workbook demo-lote.xlsx --dry-run",
+                              "--home . --user SYSDBA --password-file senha --store LAMBRE "
+                              "--store KTV-1 ");
+    EXPECT_EQ(falha.status, 1) << falha.texto;
+    EXPECT_NE(falha.texto.find("4 rows would be written"), std::string::npos) << falha.texto;
+    EXPECT_NE(falha.texto.find("not ended well: KTV-1"), std::string::npos) << falha.texto;
+    EXPECT_EQ(rodar("--list demo-lista.xml", "--home . --user SYSDBA --store LAMBRE --store "
+                                             "LAMBRE ")
+                  .status,
+              2);
+    EXPECT_EQ(rodar("--list demo-lista.xml", "--home . --user SYSDBA --store LAMBRE --store "
+                                             "NENHUMA ")
+                  .status,
+              2);
+}
+
 TEST_F(CalcLote, ImportsThePricesOfTheDemoWorkbookAndPricesThem) {
     const Saida saida = rodar("--workbook demo-lote.xlsx");
     ASSERT_EQ(saida.status, 0) << saida.texto;

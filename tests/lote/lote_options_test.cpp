@@ -21,6 +21,13 @@ TEST(LoteOptions, ReadsEveryOption) {
     EXPECT_TRUE(options.keepPrevious);
     EXPECT_TRUE(options.dryRun);
     EXPECT_EQ(options.maxChange, 12.5);
+    // --store names one more store each time.
+    const LoteOptions many = parseLoteOptions(
+        {"--home", "/h", "--user", "A", "--store", "LAMBRE", "--store", "KTV-1", "--list", "a"});
+    EXPECT_EQ(many.stores, (std::vector<std::string>{"LAMBRE", "KTV-1"}));
+    EXPECT_EQ(many.store, "LAMBRE");
+    EXPECT_TRUE(
+        parseLoteOptions({"--home", "/h", "--user", "A", "--all-stores", "--list", "a"}).allStores);
     // The guard is on unless turned off.
     EXPECT_EQ(
         parseLoteOptions({"--home", "/h", "--user", "A", "--store", "L", "--list", "a"}).maxChange,
@@ -40,6 +47,12 @@ TEST(LoteOptions, RefusesWhatItCannotUse) {
         {{"--list", "a.xml", "lista.xml"}, "unknown option lista.xml"},
         {{"--list", "a.xml", "--no-calc", "--allow-negative"}, "not with --no-calc"},
         {{"--list", "a.xml", "--max-change", "-5"}, "--max-change needs a percentage from 0 up"},
+        {{"--list", "a.xml", "--store", "LAMBRE"}, "--store LAMBRE is given twice"},
+        {{"--list", "a.xml", "--all-stores"}, "--all-stores names every store"},
+        {{"--list", "a.xml", "--report", "r.txt"}, "--report writes a .xlsx or a .csv file"},
+        {{"--last", "--restore-previous", "--report", "r.csv"}, "not with --restore-previous"},
+        {{"--last"}, "--last names the list to undo"},
+        {{"--restore-previous"}, "--restore-previous needs either --list or --last"},
         {{"--list", "a.xml", "--max-change", "50%"}, "--max-change needs a percentage"},
     };
     for (const auto& [extra, why] : refused) {

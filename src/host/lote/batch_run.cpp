@@ -153,6 +153,8 @@ private:
             lista.btFecharClick();
             return;
         }
+        if (options_.onlyStoreRows)
+            leaveOutOtherStores(lista);
         // A key in the code field makes an opened list one with prices, as the clerk does.
         if (!workbook && carriesPrices(lista.csDados)) {
             lista.control("Button8").clerkClick();
@@ -186,6 +188,16 @@ private:
         }
         dialogs_.queueAnswer(ui::Answer::Yes);
         lista.btCalcularClick();
+    }
+
+    /// A run of many stores: the list's rows of the other stores are theirs to run.
+    static void leaveOutOtherStores(calc::TFrmLote& lista) {
+        dataset::ClientDataSet& rows = lista.csDados;
+        for (rows.first(); !rows.eof();)
+            if (rows.asString("Empresa") != lista.LojaLote)
+                rows.deleteRecord();
+            else
+                rows.next();
     }
 
     /// Checks a box as the option asks, its click action running; an option not given leaves
@@ -367,6 +379,7 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     if (options.dryRun) {
         report.preview = std::move(resultado.simulacao);
         const bool empty = report.rows.empty();
+        report.noRows = empty && !driver.failed();
         report.outcome = driver.failed() || (!report.preview && !empty) ? Outcome::NotRun
                          : empty                                        ? Outcome::Completed
                          : report.preview->linhaDoErro != 0             ? Outcome::Error
@@ -378,7 +391,8 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
         return report;
     }
     if (!resultado.executado) {
-        if (report.rows.empty() && !driver.failed())
+        report.noRows = report.rows.empty() && !driver.failed();
+        if (report.noRows)
             report.general.push_back("the list has no rows");
         report.rows.clear(); // none of them ran
         report.messages.clear();

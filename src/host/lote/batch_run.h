@@ -69,6 +69,8 @@ struct BatchReport {
     std::vector<calc::DesfechoLinha> outcomes;
     /// A dry run's preview: the rows as the run would leave them, rolled back.
     std::optional<calc::Simulacao> preview;
+    /// The list had no rows (of this store, in a run of many stores): nothing ran.
+    bool noRows = false;
     /// --restore-previous: what was kept and brought back (in a dry run, only read).
     std::optional<RestoreReport> restored;
 };

@@ -11,10 +11,11 @@ namespace lote {
 namespace {
 
 const char* const kUsage =
-    "usage: calc-lote --home DIR --user U [--password-file F] --store LOJA "
+    "usage: calc-lote --home DIR --user U [--password-file F] (--store LOJA... | --all-stores) "
     "(--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous] "
     "[--dry-run] [--max-change PCT] [--report FILE.xlsx|FILE.csv]\n"
-    "       calc-lote --home DIR --user U [--password-file F] --store LOJA --restore-previous "
+    "       calc-lote --home DIR --user U [--password-file F] (--store LOJA... | --all-stores) "
+    "--restore-previous "
     "(--list FILE | --last) [--dry-run]";
 
 /// A percentage from 0 up, with a decimal point or comma.
@@ -37,7 +38,7 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        if (!seen.insert(option).second)
+        if (option != "--store" && !seen.insert(option).second)
             throw BadArguments(option + " is given twice");
         if (option == "--password")
             throw BadArguments("--password is refused: give the password in a file "
@@ -48,6 +49,7 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
                      : option == "--dry-run"          ? &options.dryRun
                      : option == "--restore-previous" ? &options.restorePrevious
                      : option == "--last"             ? &options.last
+                     : option == "--all-stores"       ? &options.allStores
                                                       : nullptr;
         if (flag != nullptr) {
             *flag = true;
@@ -71,12 +73,23 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
         *value = arguments[++i];
         if (value == &maxChange)
             options.maxChange = percentage(option, maxChange);
+        if (value == &options.store) {
+            if (std::find(options.stores.begin(), options.stores.end(), *value) !=
+                options.stores.end())
+                throw BadArguments("--store " + *value + " is given twice");
+            options.stores.push_back(*value);
+        }
     }
     for (const auto& [name, value] :
-         {std::pair{"--home", &options.home}, std::pair{"--user", &options.user},
-          std::pair{"--store", &options.store}})
+         {std::pair{"--home", &options.home}, std::pair{"--user", &options.user}})
         if (value->empty())
             throw BadArguments(std::string(name) + " is missing");
+    if (options.allStores && !options.stores.empty())
+        throw BadArguments("--all-stores names every store: not with --store");
+    if (!options.allStores && options.stores.empty())
+        throw BadArguments("--store is missing (or --all-stores)");
+    if (!options.stores.empty())
+        options.store = options.stores.front();
     if (options.last && !options.restorePrevious)
         throw BadArguments("--last names the list to undo: only with --restore-previous");
     if (!options.report.empty()) {

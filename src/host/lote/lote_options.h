@@ -13,8 +13,15 @@ struct LoteOptions {
     std::string user;
     /// A file whose first line is the password; empty: no password (an embedded database).
     std::string passwordFile;
-    /// The store as eLojas lists it (MARUÇEDA), or as lists and workbooks write it (MARUCEDA).
+    /// The store as eLojas lists it (MARUÇEDA), or as lists and workbooks write it (MARUCEDA):
+    /// the one a run works on (the first of `stores`).
     std::string store;
+    /// Every --store, in order; with more than one, each store's rows run on its database.
+    std::vector<std::string> stores;
+    /// --all-stores: every store eLojas lists, in its order.
+    bool allStores = false;
+    /// A run of many: a list's rows of other stores are left out of this store's list.
+    bool onlyStoreRows = false;
     /// Exactly one of the two: a list file opened as "Abrir" does, or a workbook imported.
     std::string list;
     std::string workbook;
@@ -44,7 +51,9 @@ public:
 };
 
 /// The options of `arguments` (without the program's name). Throws BadArguments for an
-/// unknown or repeated option, a missing value, a missing --home, --user or --store, none or
+/// unknown or repeated option (--store names one more store each time, the same one twice is
+/// refused), a missing value, a missing --home, --user or --store (or --all-stores, not with
+/// --store), none or
 /// both of --list and --workbook, --password (refused: the process list would show it), or
 /// --allow-negative with --no-calc (no row is calculated then), a --max-change that is not a
 /// number from 0 up, --last without --restore-previous, --restore-previous with a workbook or

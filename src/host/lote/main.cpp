@@ -1,4 +1,5 @@
-// calc-lote --home DIR --user U [--password-file F] --store LOJA (--list FILE | --workbook FILE)
+// calc-lote --home DIR --user U [--password-file F] (--store LOJA... | --all-stores)
+//           (--list FILE | --workbook FILE)
 //           [--no-calc] [--allow-negative] [--keep-previous] [--dry-run] [--max-change PCT]
 //           [--report FILE.xlsx|FILE.csv]
 // calc-lote ... --store LOJA --restore-previous (--list FILE | --last) [--dry-run]
@@ -10,11 +11,9 @@
 
 #include "batch/lista_arquivos.h"
 #include "host/lote/batch_run.h"
-#include "host/lote/batch_table.h"
 #include "host/lote/lote_options.h"
-#include "host/lote/preview_table.h"
 #include "host/lote/report_file.h"
-#include "host/lote/restore_table.h"
+#include "host/lote/store_runs.h"
 #include "platform/db/stop_signals_client.h"
 #include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
@@ -81,13 +80,6 @@ void setWaitBoundsFromEnvironment() {
     db::setWaitBounds(*bounds);
 }
 
-int exitStatus(const lote::BatchReport& report) {
-    // Stopped by a signal: ended as the shell counts it, as calc-script and calc-host do.
-    if (os::stopSignal() != 0)
-        return 128 + os::stopSignal();
-    return report.outcome == lote::Outcome::Completed ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,19 +95,18 @@ int main(int argc, char** argv) {
             options.list = calc::caminhoCalcTemp();
             requireFile(options.list, "the last run's list");
         }
-        const lote::BatchReport report = lote::runBatch(options, terminalProgress());
-        if (report.restored)
-            lote::printRestore(std::cout, *report.restored, options.dryRun);
-        else if (options.dryRun)
-            lote::printPreview(std::cout, report);
-        else
-            lote::printRun(std::cout, report);
+        const std::vector<lote::StoreRun> runs = lote::runStores(options, terminalProgress());
+        lote::printStoreRuns(std::cout, runs, options);
         std::cout.flush();
-        if (!options.report.empty() && !report.restored) {
-            lote::writeReportFile(options.report, lote::reportLines(report));
+        if (!options.report.empty()) {
+            std::vector<lote::ReportLine> lines;
+            for (const lote::StoreRun& run : runs)
+                for (lote::ReportLine& line : lote::reportLines(run.report))
+                    lines.push_back(std::move(line));
+            lote::writeReportFile(options.report, lines);
             std::cout << "report written to " << options.report << "\n";
         }
-        return exitStatus(report);
+        return lote::exitStatus(runs);
     } catch (const lote::BadArguments& error) {
         std::cerr << "calc-lote: " << error.what() << "\n";
         return 2;
