@@ -78,6 +78,13 @@ const std::string kHeader = R"(<?xml version="1.0" standalone="yes"?><DATAPACKET
                             R"(<FIELD attrname="Flag1" fieldtype="string" WIDTH="3"/>)"
                             R"(</FIELDS><PARAMS/></METADATA><ROWDATA>)";
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 std::string packetWithRows(const std::string& rows) {
     return kHeader + rows + "</ROWDATA></DATAPACKET>";
 }
@@ -216,11 +223,37 @@ TEST(DataPacket, RefusesMalformedPacketsSayingWhere) {
         {packetWithRows(R"(<ROW/><ROW Produto="&#xD800;"/>)"),
          "malformed XML at line 1, column 333: reference to invalid character number"},
         {packetWithRows(R"(<ROW Produto="&#1;"/>)"), "reference to invalid character number"},
+        // No entity is declared, so none is expanded.
+        {R"(<?xml version="1.0"?><!DOCTYPE DATAPACKET [<!ENTITY a "aaaaaaaaaa">]>)"
+         R"(<DATAPACKET><METADATA><FIELDS/></METADATA><ROWDATA><ROW Produto="&a;"/></ROWDATA>)"
+         R"(</DATAPACKET>)",
+         "a document type is not accepted"},
+        // Nesting no list reaches is refused as soon as it goes too deep, whatever follows:
+        // DATAPACKET, ROWDATA, ROW and 29 more are 32.
+        {packetWithRows("<ROW>" + repeated("<a>", 29) + "<b>" + repeated("<c>", 100'000)),
+         "elements nested deeper than 32 at line 1, column 405"},
         {packetWithRows(R"(<ROW Codigo=")" + std::string(100, '9') + R"("/>)"),
          "\"9999999999999999999999999999999999999999...\" is outside"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(refusalOf(c.xml), HasSubstr(c.where)) << c.xml;
+}
+
+TEST(DataPacket, ACheckOfTheReaderRefusesAValueNamingTheRowAndField) {
+    const dataset::ValueCheck check = [](size_t field, const Value& value) -> const char* {
+        const auto* number = std::get_if<double>(&value);
+        return field == 2 && number && *number > 1000 ? "is too dear" : nullptr;
+    };
+    const std::string xml = packetWithRows(R"(<ROW Valor="999"/><ROW Valor="1e300"/>)");
+    EXPECT_EQ(dataset::parseDataPacket(packetWithRows(R"(<ROW Valor="999"/>)"), kFields, "l", check)
+                  .size(),
+              1u);
+    try {
+        dataset::parseDataPacket(xml, kFields, "lista.xml", check);
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("row 2, field Valor: \"1e300\" is too dear"));
+    }
 }
 
 TEST(DataPacket, RefusesToWriteWhatItCouldNotReadBack) {
