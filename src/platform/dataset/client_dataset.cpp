@@ -43,6 +43,12 @@ std::string shortestDouble(double value) {
     return text;
 }
 
+// The bytes of a text, 0 for any other value: what cutting a text to its field changes.
+std::size_t valueBytes(const Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? text->size() : 0;
+}
+
 } // namespace
 
 std::string cutToSize(std::string text, int size) {
@@ -113,9 +119,10 @@ void ClientDataSet::replaceRows(RowTable rows) {
         bool cut = false;
         for (int f = 0; f < static_cast<int>(fields_.size()); ++f) {
             try {
-                Value value = fitted(f, row[f]);
-                cut = cut || value != row[f];
-                row[f] = std::move(value);
+                // Moved in and back: fitting copies nothing.
+                const std::size_t before = valueBytes(row[f]);
+                row[f] = fitted(f, std::move(row[f]));
+                cut = cut || valueBytes(row[f]) != before;
             } catch (const platform::Error& error) {
                 databaseError("Row " + std::to_string(r + 1) + ": " + error.what());
             }
