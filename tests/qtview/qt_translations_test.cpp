@@ -12,14 +12,18 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,19 +63,33 @@ TEST_F(QtTranslations, TheOpenFileDialogSpeaksPortuguese) {
     Texts labels;
     Texts buttons;
     Texts toolTips;
+    QStringList types;
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ListaCalculo"));
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         ASSERT_NE(dynamic_cast<QFileDialog*>(shown), nullptr);
         labels = textsOf<QLabel>(*shown);
         buttons = textsOf<QPushButton>(*shown->findChild<QDialogButtonBox*>());
         toolTips = textsOf<QToolButton>(*shown, &QWidget::toolTip);
+        // The folder's listing comes in a thread: waited for.
+        const auto* list = shown->findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) == 1, 5000);
+        types << list->model()->index(0, 2, list->rootIndex()).data().toString();
         static_cast<QDialog*>(shown)->reject();
     });
     QtDialogs dialogs;
-    EXPECT_EQ(dialogs.openFile({.title = "Abrir", .filter = "XML|*.xml"}), std::nullopt);
+    EXPECT_EQ(dialogs.openFile({.title = "Abrir",
+                                .filter = "XML|*.xml",
+                                .initialFolder = folder.path().toStdString()}),
+              std::nullopt);
     EXPECT_EQ(labels, (Texts{"fileNameLabel=&Nome do arquivo:", "fileTypeLabel=Arquivos do tipo:",
                              "lookInLabel=Procurar em:"}));
     EXPECT_EQ(buttons, (Texts{"=&Abrir", "=Cancelar"}));
+    // The file types of the list, which Qt 6 asks for under another context than the
+    // catalogue's.
+    EXPECT_EQ(sorted(types), (Texts{"Pasta"}));
     for (const std::string& toolTip : toolTips)
         for (const char* english : {"Back", "Forward", "Parent", "Create", "View"})
             EXPECT_EQ(toolTip.find(english, toolTip.find('=')), std::string::npos) << toolTip;
