@@ -40,6 +40,7 @@ std::size_t readLength(const std::string& block, std::size_t& at) {
 
 std::string encoded(const Row& row) {
     std::string block;
+    block.reserve(row.size() * (1 + sizeof(double)));
     for (const Value& value : row) {
         if (const auto* number = std::get_if<std::int32_t>(&value)) {
             block += kInteger;
@@ -103,7 +104,11 @@ RowTable::RowTable(const std::vector<Row>& rows) {
 
 Row RowTable::operator[](std::size_t row) const {
     const std::string& block = rows_.at(row);
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < block.size(); ++count)
+        skip(block, at);
     Row values;
+    values.reserve(count);
     for (std::size_t at = 0; at < block.size();)
         values.push_back(decoded(block, at));
     return values;
