@@ -255,9 +255,7 @@ const char* readValue(std::string_view text, const FieldDef& field, Value& value
         return readNumber<double>(text, value, "is outside the range of a double",
                                   "is not a number");
     case FieldType::Text:
-        // Character references can name what UTF-8 cannot hold (surrogates).
-        if (!os::isValidUtf8(text))
-            return "is not valid text";
+        // Expat hands on well-formed UTF-8 only: it refuses references to surrogates.
         if (field.size > 0)
             text = firstCharacters(text, static_cast<size_t>(field.size));
         value = std::string(text);
@@ -311,7 +309,7 @@ public:
     RowTable takeRows() { return std::move(rows_); }
 
 private:
-    enum class Part { Other, Packet, Metadata, Fields, RowData };
+    enum class Part { Other, Metadata, RowData };
 
     void start(std::string_view name, const char** attributes) {
         ++depth_;
