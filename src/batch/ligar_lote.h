@@ -2,7 +2,7 @@
 
 #include "batch/execucao_lote.h"
 #include "batch/simulacao_lote.h"
-#include "platform/dataset/field.h"
+#include "platform/dataset/row_table.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ struct ResultadoLote {
     /// The rows as the run left them (Calculado "SIM" or "NÃO", empty after the row whose
     /// error ended the run; Lucro, CustoSaida), in the fields of camposLinhaLote; empty when
     /// nothing ran.
-    std::vector<dataset::Row> linhas;
+    dataset::RowTable linhas;
     /// The position from 1 of the row whose error ended the run, with the error's class and
     /// message; 0 when the run reached its end.
     int linhaDoErro = 0;

@@ -5,18 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <set>
 
 namespace lote {
 namespace {
-
-const char* const kUsage =
-    "usage: calc-lote --home DIR --user U [--password-file F] (--store LOJA... | --all-stores) "
-    "(--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous] "
-    "[--dry-run] [--max-change PCT] [--report FILE.xlsx|FILE.csv]\n"
-    "       calc-lote --home DIR --user U [--password-file F] (--store LOJA... | --all-stores) "
-    "--restore-previous "
-    "(--list FILE | --last) [--dry-run]";
 
 /// A percentage from 0 up, with a decimal point or comma.
 double percentage(const std::string& option, std::string text) {
@@ -29,67 +20,19 @@ double percentage(const std::string& option, std::string text) {
     return value;
 }
 
-} // namespace
-
-BadArguments::BadArguments(const std::string& why) : std::invalid_argument(why + "\n" + kUsage) {}
-
-LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
-    LoteOptions options;
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option != "--store" && !seen.insert(option).second)
-            throw BadArguments(option + " is given twice");
-        if (option == "--password")
-            throw BadArguments("--password is refused: give the password in a file "
-                               "(--password-file)");
-        bool* flag = option == "--no-calc"            ? &options.noCalc
-                     : option == "--allow-negative"   ? &options.allowNegative
-                     : option == "--keep-previous"    ? &options.keepPrevious
-                     : option == "--dry-run"          ? &options.dryRun
-                     : option == "--restore-previous" ? &options.restorePrevious
-                     : option == "--last"             ? &options.last
-                     : option == "--all-stores"       ? &options.allStores
-                                                      : nullptr;
-        if (flag != nullptr) {
-            *flag = true;
-            continue;
-        }
-        std::string* value = option == "--home"            ? &options.home
-                             : option == "--user"          ? &options.user
-                             : option == "--password-file" ? &options.passwordFile
-                             : option == "--store"         ? &options.store
-                             : option == "--list"          ? &options.list
-                             : option == "--workbook"      ? &options.workbook
-                             : option == "--report"        ? &options.report
-                                                           : nullptr;
-        std::string maxChange;
-        if (option == "--max-change")
-            value = &maxChange;
-        if (value == nullptr)
-            throw BadArguments("unknown option " + option);
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-            throw BadArguments(option + " needs a value");
-        *value = arguments[++i];
-        if (value == &maxChange)
-            options.maxChange = percentage(option, maxChange);
-        if (value == &options.store) {
-            if (std::find(options.stores.begin(), options.stores.end(), *value) !=
-                options.stores.end())
-                throw BadArguments("--store " + *value + " is given twice");
-            options.stores.push_back(*value);
-        }
-    }
-    for (const auto& [name, value] :
-         {std::pair{"--home", &options.home}, std::pair{"--user", &options.user}})
-        if (value->empty())
-            throw BadArguments(std::string(name) + " is missing");
+/// The checks of the undo, of the report file and of the stores.
+void checkUndoReportAndStores(LoteOptions& options) {
     if (options.allStores && !options.stores.empty())
         throw BadArguments("--all-stores names every store: not with --store");
     if (!options.allStores && options.stores.empty())
         throw BadArguments("--store is missing (or --all-stores)");
+    for (auto at = options.stores.begin(); at != options.stores.end(); ++at)
+        if (std::find(options.stores.begin(), at, *at) != at)
+            throw BadArguments("--store " + *at + " is given twice");
     if (!options.stores.empty())
         options.store = options.stores.front();
+    if (!options.maxChangeText.empty())
+        options.maxChange = percentage("--max-change", options.maxChangeText);
     if (options.last && !options.restorePrevious)
         throw BadArguments("--last names the list to undo: only with --restore-previous");
     if (!options.report.empty()) {
@@ -99,9 +42,72 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
         if (ext != ".xlsx" && ext != ".csv")
             throw BadArguments("--report writes a .xlsx or a .csv file, not " + options.report);
         if (options.restorePrevious)
-            throw BadArguments(
-                "--report reports a run or its preview: not with --restore-previous");
+            throw BadArguments("--report reports a run or its preview: not with "
+                               "--restore-previous");
     }
+}
+
+} // namespace
+
+const cli::Program kProgram{
+    "calc-lote",
+    "--home DIR --user U [--password-file F] (--store LOJA... | --all-stores)\n"
+    "       (--list FILE | --workbook FILE) [--no-calc] [--allow-negative] [--keep-previous]\n"
+    "       [--dry-run] [--max-change PCT] [--report FILE.xlsx|FILE.csv]\n"
+    "   or: calc-lote --home DIR --user U [--password-file F] (--store LOJA... | --all-stores)\n"
+    "       --restore-previous (--list FILE | --last) [--dry-run]",
+    "Prices a list file or a workbook on a store's database without a window, through the\n"
+    "batch window and run of the calculation screen, and prints the rows with the prices\n"
+    "they now have. Exit status: 0 the run reached its end, 1 an error stopped it or nothing\n"
+    "ran, 2 bad arguments, 128 + N when the signal N stopped it; with many stores, the worst\n"
+    "of them."};
+
+BadArguments::BadArguments(const std::string& why) : cli::UsageError(kProgram, why) {}
+
+cli::CommandLine loteCommandLine(LoteOptions& options) {
+    return {kProgram,
+            {
+                {"--home", &options.home, "DIR",
+                 "the program folder: dbconfig.ini, config_columns.ini, ListaCalculo/"},
+                {"--user", &options.user, "U", "the database user"},
+                {"--password-file", &options.passwordFile, "F",
+                 "the file whose first line is the user's password"},
+                {"--store", &options.stores, "LOJA",
+                 "the store, as the store list shows it or as lists write it; again for more"},
+                {"--all-stores", &options.allStores, "",
+                 "every store, each with the rows of its own in the list or workbook"},
+                {"--list", &options.list, "FILE", "a list file, opened as \"Abrir\" does"},
+                {"--workbook", &options.workbook, "FILE",
+                 "a workbook, imported by the home's config_columns.ini"},
+                {"--no-calc", &options.noCalc, "", "\"Não calcular\": write the prices directly"},
+                {"--allow-negative", &options.allowNegative, "",
+                 "\"Permitir Lucro Negavito\": save rows whose profit is not above 0"},
+                {"--keep-previous", &options.keepPrevious, "",
+                 "\"Guardar Preço Anterior\": keep the previous prices"},
+                {"--dry-run", &options.dryRun, "",
+                 "preview the run exactly (rehearsed, then rolled back); write nothing"},
+                {"--max-change", &options.maxChangeText, "PCT",
+                 "refuse rows whose 30-day price moves more than PCT % (50; 0: off)"},
+                {"--report", &options.report, "FILE", "also write the table to FILE.xlsx or .csv"},
+                {"--restore-previous", &options.restorePrevious, "",
+                 "undo: write back the prices kept by --keep-previous for the list's products"},
+                {"--last", &options.last, "",
+                 "with --restore-previous: the list of the last run (CalcTemp.xml)"},
+            }};
+}
+
+LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
+    LoteOptions options;
+    try {
+        cli::parse(loteCommandLine(options), arguments);
+    } catch (const cli::UsageError& error) {
+        throw BadArguments(error.why());
+    }
+    for (const auto& [name, value] :
+         {std::pair{"--home", &options.home}, std::pair{"--user", &options.user}})
+        if (value->empty())
+            throw BadArguments(std::string(name) + " is missing");
+    checkUndoReportAndStores(options);
     if (options.restorePrevious) {
         if (!options.workbook.empty())
             throw BadArguments("--restore-previous undoes a list: give --list or --last");

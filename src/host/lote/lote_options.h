@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "host/shared/command_line.h"
+
 #include <string>
 #include <vector>
 
@@ -40,15 +41,22 @@ struct LoteOptions {
     /// With restorePrevious: the list is ListaCalculo/CalcTemp.xml of the home, the last run's.
     bool last = false;
     /// The outlier guard: rows whose new 30-day price moves further than this % from the
-    /// product's are refused; 0 turns it off.
+    /// product's are refused; 0 turns it off. --max-change as given, read into maxChange.
     double maxChange = 50;
+    std::string maxChangeText;
 };
 
+/// calc-lote's name, usage and summary.
+extern const cli::Program kProgram;
+
 /// A command line calc-lote cannot work with; its message ends with the usage.
-class BadArguments : public std::invalid_argument {
+class BadArguments : public cli::UsageError {
 public:
     explicit BadArguments(const std::string& why);
 };
+
+/// calc-lote's options, each set into `options`.
+cli::CommandLine loteCommandLine(LoteOptions& options);
 
 /// The options of `arguments` (without the program's name). Throws BadArguments for an
 /// unknown or repeated option (--store names one more store each time, the same one twice is

@@ -85,9 +85,12 @@ void setWaitBoundsFromEnvironment() {
 int main(int argc, char** argv) {
     os::catchStopSignals();
     db::leaveStopSignalsToProgram();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    lote::LoteOptions asked;
+    if (cli::answeredHelpOrVersion(lote::loteCommandLine(asked), arguments))
+        return 0;
     try {
-        lote::LoteOptions options =
-            lote::parseLoteOptions(std::vector<std::string>(argv + 1, argv + argc));
+        lote::LoteOptions options = lote::parseLoteOptions(arguments);
         checkFiles(options);
         setWaitBoundsFromEnvironment();
         os::setProgramFolder(options.home);
