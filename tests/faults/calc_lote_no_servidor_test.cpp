@@ -101,13 +101,14 @@ TEST_F(CalcLoteNoServidor, AServerKilledMidRunLeavesTheWholeReportPrinted) {
 }
 
 TEST_F(CalcLoteNoServidor, AServerPausedMidRunEndsTheProgramWithinTheBoundsOfItsWaits) {
-    iniciarLote("2,3,1");
+    iniciarLote("2,6,1");
     servidor.pause();
-    // The statement bound, the cancel bound, and a few seconds.
+    // The statement bound, the cancel bound, and a few seconds: no second wait of theirs for
+    // the report nor for an attachment to the same server closed at the end.
     EXPECT_EQ(fim(10s), 1);
     const std::string texto = saida();
     esperarRelatorio(texto, "; an error stopped the run at row ");
-    EXPECT_NE(texto.find("Servidor não respondeu em 3 s"), std::string::npos);
+    EXPECT_NE(texto.find("Servidor não respondeu em 6 s"), std::string::npos);
 }
 
 TEST_F(CalcLoteNoServidor, AStopSignalEndsTheProgramWithinASecondWhileTheServerIsPaused) {

@@ -65,8 +65,9 @@ void Transaction::commit() {
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
         // The connection went with the commit on its way: the server may have done it.
-        if (CommitJournal* journal = CommitJournal::current();
-            journal != nullptr && fb::isNetworkError(error.getStatus()))
+        const bool lost =
+            watch.outcome() == Watchdog::Outcome::Aborted || fb::isNetworkError(error.getStatus());
+        if (CommitJournal* journal = CommitJournal::current(); journal != nullptr && lost)
             journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
