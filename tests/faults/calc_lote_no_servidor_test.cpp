@@ -126,5 +126,28 @@ TEST_F(CalcLoteNoServidor, AStopSignalEndsTheProgramWithinASecondWhileTheServerI
     }
 }
 
+TEST_F(CalcLoteNoServidor, AStopSignalEndsTheProgramWithinASecondWhileItAttachesAPausedServer) {
+    // The server accepts connections (its kernel does) and answers none: the screen's first
+    // attach waits on it.
+    servidor.pause();
+    pid_ = iniciar(home.path(),
+                   std::string("env CALC_WAIT_BOUNDS=60,60,60 ") + CALC_BINARY_DIR +
+                       "/bin/calc-lote --home . --user SYSDBA --password-file senha "
+                       "--store LAMBRE --list longa.xml",
+                   home.path() + "saida.txt");
+    std::this_thread::sleep_for(1s);
+    ::kill(pid_, SIGTERM);
+    const auto enviado = Clock::now();
+    EXPECT_EQ(fim(5s), 128 + SIGTERM);
+    EXPECT_LT(Clock::now() - enviado, 1500ms);
+    const std::string texto = saida();
+    EXPECT_NE(texto.find("Espera pelo servidor interrompida por um sinal de parada"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("0 rows written, 0 not written, 0,00 s; nothing ran; stopped by a signal"),
+              std::string::npos)
+        << texto;
+}
+
 } // namespace
 } // namespace calc::test

@@ -283,9 +283,8 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
     }
 }
 
-} // namespace
-
-BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
+/// runBatch but for the stop signal.
+BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
     BatchReport report;
     UnattendedDialogs dialogs;
     const DialogsInUse inUse(dialogs);
@@ -362,8 +361,15 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error
                      : resultado.interrompido   ? Outcome::Stopped
                                                 : Outcome::Completed;
-    report.signalled = os::stopSignal() != 0;
     readPrices(*tela, report);
+    return report;
+}
+
+} // namespace
+
+BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
+    BatchReport report = runOnScreen(options, progress);
+    report.signalled = os::stopSignal() != 0;
     return report;
 }
 

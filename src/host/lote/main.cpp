@@ -9,6 +9,7 @@
 #include "host/lote/batch_run.h"
 #include "host/lote/batch_table.h"
 #include "host/lote/lote_options.h"
+#include "platform/db/server_attach.h"
 #include "platform/db/stop_signals_client.h"
 #include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
         else
             lote::printRun(std::cout, report);
         std::cout.flush();
+        // The client library's shutdown would wait for an attach a stop signal gave up.
+        if (db::serverAttachGivenUp())
+            std::_Exit(exitStatus(report));
         return exitStatus(report);
     } catch (const lote::BadArguments& error) {
         std::cerr << "calc-lote: " << error.what() << "\n";

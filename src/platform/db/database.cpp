@@ -3,6 +3,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/database_impl.h"
 #include "platform/db/location.h"
+#include "platform/db/server_attach.h"
 #include "platform/db/server_probe.h"
 #include "platform/db/transaction.h"
 #include "platform/db/wait_bounds.h"
@@ -147,9 +148,18 @@ void Database::connect() {
                            static_cast<int>(bounds.connect.count()));
         else // a file of this machine is never handed to a server (the client's loopback)
             dpb->insertString(&status, isc_dpb_config, "Providers = Engine12");
-        fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
-        impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
-            &status, attached.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        if (server) {
+            const unsigned char* block = dpb->getBuffer(&status);
+            const std::optional<Firebird::IAttachment*> handle =
+                attachServer(attached, {block, block + dpb->getBufferLength(&status)});
+            if (!handle)
+                throw DatabaseError(fb::stoppedWaitText() + locationAddendum(impl_->name), false);
+            impl_->current.handle = fb::Ref<Firebird::IAttachment>(*handle);
+        } else {
+            fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
+            impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
+                &status, attached.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        }
     } catch (const Firebird::FbException& error) {
         std::string message = fb::messageOf(error);
         // The client's connect timeout ends in "connection rejected": say what happened.
