@@ -194,31 +194,6 @@ private:
     bool failed_ = false;
 };
 
-/// "Update Produtos 1000005, Delete Tabela": the statement's first word, its table and code.
-std::string writesText(const std::vector<db::Write>& writes) {
-    std::string text;
-    for (const db::Write& write : writes) {
-        const std::string verb = write.statement.substr(0, write.statement.find(' '));
-        text += (text.empty() ? "" : ", ") + verb + " " + write.table +
-                (write.code ? " " + std::to_string(*write.code) : "");
-    }
-    return text;
-}
-
-/// What the row of the error had written when the error came, beside its messages.
-std::vector<std::string> writesBeforeError(const calc::ResultadoLote& resultado) {
-    std::vector<std::string> notes;
-    notes.push_back(resultado.gravadasAntesDoErro.empty()
-                        ? "nothing of the row was committed before the error"
-                        : "committed before the error: " +
-                              writesText(resultado.gravadasAntesDoErro));
-    if (!resultado.naoConfirmadas.empty())
-        notes.push_back("sent, the connection lost before the commit was confirmed (may be "
-                        "written): " +
-                        writesText(resultado.naoConfirmadas));
-    return notes;
-}
-
 /// The first line of an error's message, for a row's note.
 std::string firstLineOf(const std::exception& error) {
     const std::string text = error.what();
@@ -356,8 +331,6 @@ BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
     report.rows = resultado.linhas;
     report.messages.resize(report.rows.size());
     report.errorRow = resultado.linhaDoErro;
-    if (report.errorRow > 0)
-        append(report.messages[report.errorRow - 1], writesBeforeError(resultado));
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error
                      : resultado.interrompido   ? Outcome::Stopped
                                                 : Outcome::Completed;
