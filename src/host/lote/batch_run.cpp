@@ -8,6 +8,7 @@
 #include "host/lote/unattended_dialogs.h"
 #include "host/shared/script_host.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/db/database_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/os/password_file.h"
@@ -200,9 +201,14 @@ std::string firstLineOf(const std::exception& error) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-/// Why no price can be read back now; empty when they can be tried.
-std::string whyPricesCannotBeRead(const calc::TFormPrincipal& tela) {
-    if (os::stopSignal() != 0)
+/// How long prices are still read back once a stop signal came: the program is to end within
+/// a second.
+constexpr auto kReadingAfterStop = std::chrono::milliseconds(300);
+
+/// Why no price can be read back now, the reading having begun at `begun`; empty when they can
+/// be tried.
+std::string whyPricesCannotBeRead(const calc::TFormPrincipal& tela, Clock::time_point begun) {
+    if (os::stopSignal() != 0 && Clock::now() - begun >= kReadingAfterStop)
         return "stopped by a signal";
     if (!tela.AIBKVL.connected())
         return "the connection to the database was lost";
@@ -220,7 +226,8 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
     report.unreadPrices.assign(report.rows.size(), "");
     if (report.mode == "settings only")
         return;
-    std::string unread = whyPricesCannotBeRead(tela);
+    const Clock::time_point begun = Clock::now();
+    std::string unread = whyPricesCannotBeRead(tela, begun);
     try {
         db::Transaction leitura(tela.AIBKVL);
         db::Query precos(tela.AIBKVL, leitura);
@@ -231,7 +238,7 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
             if (rows.asString("Calculado") != "SIM")
                 continue;
             if (unread.empty())
-                unread = whyPricesCannotBeRead(tela);
+                unread = whyPricesCannotBeRead(tela, begun);
             if (!unread.empty()) {
                 report.unreadPrices[i] = unread;
                 continue;
@@ -242,6 +249,9 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
             } catch (const std::exception& error) {
                 unread = firstLineOf(error);
                 report.unreadPrices[i] = unread;
+                // As the error handler does: closing the screen then waits on nothing.
+                if (db::isConnectionLost(error))
+                    tela.AIBKVL.dropConnection();
                 continue;
             }
             if (precos.eof())
