@@ -39,11 +39,12 @@ public:
     std::map<std::string, double> media;
 };
 
-/// The load's and the footer's statements on one query pair per transaction, as the screen
-/// holds them: kept from one run to the next.
+/// The load's and the footer's statements on two read-only query pairs, as the screen holds
+/// them: kept from one run to the next, the statements' own cost and nothing else.
 struct ConsultasBare {
     explicit ConsultasBare(db::Database& banco)
-        : geral(banco), qGeral(banco, geral), geral2(banco), qGeral2(banco, geral2) {}
+        : geral(banco, db::Transaction::Access::ReadOnly), qGeral(banco, geral),
+          geral2(banco, db::Transaction::Access::ReadOnly), qGeral2(banco, geral2) {}
 
     /// The statements of loading `produto`: its last calculation, the main store's prices, the
     /// product, its inputs, its copies and each listed copy.

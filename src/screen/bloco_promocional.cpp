@@ -69,11 +69,11 @@ void mostrarCopia(TFormPrincipal& tela, const db::Query& q, int codigo, std::siz
 } // namespace
 
 bool CopiaListada(TFormPrincipal& tela, int codigo) {
-    return !abrirPorCodigo(tela.tra_Geral2, tela.qry_Geral2, kSqlCopiaListada, codigo).eof();
+    return !abrirPorCodigo(tela.traLeitura, tela.qryLeitura2, kSqlCopiaListada, codigo).eof();
 }
 
 void PreencherCopiasPromocionais(TFormPrincipal& tela) {
-    db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlCopiasPromocionais,
+    db::Query& q = abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlCopiasPromocionais,
                                   codigoReferencia(tela));
     tela.AceitaCliquePromocao = false;
     for (; !q.eof(); q.next()) {

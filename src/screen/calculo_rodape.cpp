@@ -145,7 +145,7 @@ void copiarParaBloco(TFormPrincipal& tela, const BlocoCompras& bloco) {
 } // namespace
 
 void somarVendas(TFormPrincipal& tela, int referencia) {
-    db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlVendasRodape, referencia);
+    db::Query& q = abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlVendasRodape, referencia);
     tela.MostrarStatus("Rodapé.... Mostrando valores");
     for (; !q.eof(); q.next())
         somarLinha(tela, q);
@@ -153,7 +153,7 @@ void somarVendas(TFormPrincipal& tela, int referencia) {
 
 std::optional<Chegada> lerChegada(TFormPrincipal& tela, int referencia) {
     const db::Query& q =
-        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlChegadaRodape, referencia);
+        abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlChegadaRodape, referencia);
     if (q.eof())
         return std::nullopt;
     std::string origem = q.asString("fornecedor");

@@ -8,8 +8,8 @@ namespace calc {
 
 void TFormPrincipal::CarregarPermissoes() {
     const PermissionSession sessao{.database = AIBKVL,
-                                   .transaction = Tra_Geral,
-                                   .query = Qry_Geral,
+                                   .transaction = traLeitura,
+                                   .query = qryLeitura,
                                    .supportLocation = Locais.ofSupport(),
                                    .workingDatabase = BancoAtual,
                                    .user = UsuarioSessao};

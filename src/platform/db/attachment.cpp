@@ -16,9 +16,30 @@ std::optional<FileIdentity> fileIdentity(const std::string& location) {
     return FileIdentity{.device = status.st_dev, .inode = status.st_ino};
 }
 
+Firebird::ITransaction* Attachment::readTransaction() {
+    // Read only and read committed with record versions: the engine starts it committed, and
+    // no row another attachment holds makes a read wait.
+    static const unsigned char kReads[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                           isc_tpb_rec_version, isc_tpb_nowait};
+    if (!reads) {
+        fb::Status status;
+        reads = fb::Ref<Firebird::ITransaction>(
+            handle->startTransaction(&status, sizeof kReads, kReads));
+    }
+    return reads.get();
+}
+
 void Attachment::detach() {
     statements.clear();
     fb::Status status;
+    try {
+        // Nothing of it is to be kept: committing a read-only transaction costs the least.
+        if (reads)
+            reads->commit(&status);
+        reads.take();
+    } catch (const Firebird::FbException&) {
+        reads.reset();
+    }
     try {
         handle->detach(&status);
         handle.take();
@@ -26,6 +47,12 @@ void Attachment::detach() {
         handle.reset();
         throw;
     }
+}
+
+void Attachment::abandon() {
+    statements.clear();
+    reads.reset();
+    handle.reset();
 }
 
 namespace {
@@ -84,9 +111,7 @@ std::optional<Attachment> KeptAttachments::take(const AttachmentKey& key, Watchd
         return std::nullopt;
     }
     if (!answersPing(attachment, watchdog)) {
-        // The connection is gone: nothing is left to detach on the other side.
-        attachment.statements.clear();
-        attachment.handle.reset();
+        attachment.abandon();
         return std::nullopt;
     }
     return attachment;

@@ -41,6 +41,11 @@ std::optional<FileIdentity> fileIdentity(const std::string& location);
 struct Attachment {
     fb::Ref<Firebird::IAttachment> handle;
     std::unordered_map<std::string, std::unique_ptr<PreparedStatement>> statements;
+    /// The one read-only read-committed transaction the attachment's reads share (empty until
+    /// the first read): started as committed by the engine, it may stay open for the life of
+    /// the attachment without holding back garbage collection, and each statement still sees
+    /// every commit made before it.
+    fb::Ref<Firebird::ITransaction> reads;
     /// The attachment goes to a server: its operations are watched.
     bool onServer = false;
     /// The file an embedded attachment opened (nothing for a server's).
@@ -50,9 +55,14 @@ struct Attachment {
     Watchdog::Operation watch(Watchdog& watchdog) const {
         return Watchdog::Operation(watchdog, onServer ? handle.get() : nullptr);
     }
-    /// Forgets the statements and detaches. The handle is gone afterwards even when the
-    /// client reports an error (Firebird::FbException), which is then thrown.
+    /// The shared read transaction, started on the first call. Throws Firebird::FbException.
+    Firebird::ITransaction* readTransaction();
+    /// Forgets the statements, ends the read transaction and detaches. The handle is gone
+    /// afterwards even when the client reports an error (Firebird::FbException), which is
+    /// then thrown.
     void detach();
+    /// Lets go of a connection that is gone: nothing is left to end on the other side.
+    void abandon();
 };
 
 /// What an attachment was made with: one is taken again only for the same three.
