@@ -16,6 +16,7 @@
 #include "batch/form_lote.h"
 #include "batch/ligar_lote.h"
 #include "batch/linha_lote.h"
+#include "modulo/andares.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -74,7 +75,9 @@ struct Ambiente {
             calc::test::insertPropriedade(pasta + "suporte.fdb", ++id, direito, "SYSDBA");
         ui::Application::instance().setDialogs(&dialogos);
         calc::test::connectAsSysdba(banco, lojaDoLote());
-        tela = calc::CallProc("Cálculos de Produtos", 0, 1, 0, lojaDoLote(), "SYSDBA", "", "", {});
+        tela = calc::CallProc(
+            "Cálculos de Produtos", 0, 1, 0, lojaDoLote(), "SYSDBA", "", "",
+            {.SetLibOpen = {}, .anexarJanela = {}, .ligarAndares = calc::ligarAndares});
         tela->activate();
         auto& lojas = tela->get<ui::ComboBox>("eLojas");
         ui::Application::instance().dispatch([&] {

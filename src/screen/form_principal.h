@@ -25,9 +25,13 @@ class MotorCalculo;
 /// components (their onClick, onEnter...) and fill the hooks below.
 class TFormPrincipal : public ui::Form {
 public:
-    /// Declares the components, binds the handlers and runs FormCreate (which installs the
-    /// application-wide error handler). Nothing is connected yet.
-    TFormPrincipal();
+    /// Binds the handlers of the floors built on the screen (the saving, the batch).
+    using LigarAndares = std::function<void(TFormPrincipal&)>;
+
+    /// Declares the components, binds the screen's handlers and then those of `ligarAndares`,
+    /// and runs FormCreate (which installs the application-wide error handler). Nothing is
+    /// connected yet.
+    explicit TFormPrincipal(const LigarAndares& ligarAndares = {});
     /// Removes the error handler when this screen installed it.
     ~TFormPrincipal() override;
 
@@ -82,7 +86,7 @@ public:
     /// The price engine working on this screen's calculation sheet.
     MotorCalculo& motor() { return *motor_; }
 
-    /// Saves the loaded calculation (F5 and btGravar); empty until the saving part binds it.
+    /// Saves the loaded calculation (F5 and btGravar); empty unless the saving is bound.
     std::function<void()> GravarCalculo;
 
     // Form events.
@@ -147,7 +151,7 @@ public:
 private:
     class TelaDoMotor;
 
-    void ligarEventos();
+    void ligarEventos(const LigarAndares& ligarAndares);
 
     std::unique_ptr<TelaDoMotor> telaDoMotor_;
     std::unique_ptr<MotorCalculo> motor_;

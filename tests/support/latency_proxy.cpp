@@ -174,8 +174,8 @@ void LatencyProxy::run() {
             }
         int timeout = -1;
         if (next != Clock::time_point::max())
-            timeout = static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(next - now).count());
+            timeout =
+                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count());
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR)
             return;
 

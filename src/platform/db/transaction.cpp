@@ -21,8 +21,7 @@ const unsigned char kParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_re
 
 } // namespace
 
-Transaction::Transaction(Database& database, Access access)
-    : database_(database), access_(access) {
+Transaction::Transaction(Database& database, Access access) : database_(database), access_(access) {
     database_.impl_->transactions.push_back(this);
 }
 
@@ -50,10 +49,10 @@ void Transaction::start() {
     try {
         fb::Status status;
         Attachment& attachment = database_.impl_->current;
-        handle_ = access_ == Access::ReadOnly
-                      ? attachment.readTransaction()
-                      : attachment.handle->startTransaction(&status, sizeof kParameters,
-                                                            kParameters);
+        handle_ =
+            access_ == Access::ReadOnly
+                ? attachment.readTransaction()
+                : attachment.handle->startTransaction(&status, sizeof kParameters, kParameters);
     } catch (const Firebird::FbException& error) {
         throwWatchedError(error, watch);
     }
