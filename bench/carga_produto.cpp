@@ -59,7 +59,6 @@ void imprimirPlanos() {
         {"ConsultarProduto", calc::kSqlConsultaProduto},
         {"RestaurarCalculo", calc::kSqlRestaurarCalculo},
         {"Copias promocionais", calc::kSqlCopiasPromocionais},
-        {"Copia listada", calc::kSqlCopiaListada},
         {"Rodape: vendas", calc::kSqlVendasRodape},
         {"Rodape: chegada", calc::kSqlChegadaRodape},
     };

@@ -44,7 +44,7 @@ std::optional<std::size_t> grupoDoCodigo(int codigo) {
 void mostrarCopia(TFormPrincipal& tela, const db::Query& q, int codigo, std::size_t indice) {
     const GrupoPromocional& grupo = kGruposPromocionais[indice];
     const ColunasCopia& colunas = kColunasCopia[indice];
-    const bool listada = CopiaListada(tela, codigo);
+    const bool listada = q.asInt("Listada") != 0;
     tela.get<ui::CheckBox>(grupo.caixa).setChecked(listada);
     ui::Control& rotulo = tela.control(grupo.rotuloCodigo);
     rotulo.setCaption(std::to_string(codigo));
@@ -67,10 +67,6 @@ void mostrarCopia(TFormPrincipal& tela, const db::Query& q, int codigo, std::siz
 }
 
 } // namespace
-
-bool CopiaListada(TFormPrincipal& tela, int codigo) {
-    return !abrirPorCodigo(tela.traLeitura, tela.qryLeitura2, kSqlCopiaListada, codigo).eof();
-}
 
 void PreencherCopiasPromocionais(TFormPrincipal& tela) {
     db::Query& q = abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlCopiasPromocionais,

@@ -78,10 +78,9 @@ public:
     db::Query qry3{AIBKVL, tra3};
     /// The reads of the screen (the load, the footer, the look-ups of the save): they see what
     /// a restarted Tra_Geral would, on the attachment's kept read-only transaction, so a
-    /// look-up pays no transaction start and commit. Two queries for a read inside a read.
+    /// look-up pays no transaction start and commit.
     db::Transaction traLeitura{AIBKVL, db::Transaction::Access::ReadOnly};
     db::Query qryLeitura{AIBKVL, traLeitura};
-    db::Query qryLeitura2{AIBKVL, traLeitura};
 
     /// The price engine working on this screen's calculation sheet.
     MotorCalculo& motor() { return *motor_; }

@@ -100,21 +100,33 @@ void KeptAttachments::keep(AttachmentKey key, Attachment attachment, Watchdog& w
 }
 
 std::optional<Attachment> KeptAttachments::take(const AttachmentKey& key, Watchdog& watchdog) {
+    std::optional<Attachment> attachment = takeOut(key);
+    if (attachment && !stillUsable(*attachment, key, watchdog))
+        return std::nullopt;
+    return attachment;
+}
+
+std::optional<Attachment> KeptAttachments::takeOut(const AttachmentKey& key) {
     const auto found = std::ranges::find(kept_, key, &Entry::key);
     if (found == kept_.end())
         return std::nullopt;
     Attachment attachment = std::move(found->attachment);
     kept_.erase(found);
+    return attachment;
+}
+
+bool KeptAttachments::stillUsable(Attachment& attachment, const AttachmentKey& key,
+                                  Watchdog& watchdog) {
     if (!attachment.onServer && fileIdentity(key.name) != attachment.file) {
         // The file was moved, replaced or locked since: attaching anew tells what happened.
         closeQuietly(attachment, watchdog);
-        return std::nullopt;
+        return false;
     }
     if (!answersPing(attachment, watchdog)) {
         attachment.abandon();
-        return std::nullopt;
+        return false;
     }
-    return attachment;
+    return true;
 }
 
 void KeptAttachments::closeAll(Watchdog& watchdog) {
