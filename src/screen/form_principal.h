@@ -113,8 +113,9 @@ public:
 
     // Permissions.
     /// Loads PermCalculo50000, PermCalculo, PermPromocoes (with PromocoesBloqueadas) and
-    /// PermNegativo in this order from the support database; each load comes back to
-    /// BancoAtual, also when it fails, and a failure leaves the later flags as they were.
+    /// PermNegativo in this order from the support database, visited once; the connection
+    /// comes back to BancoAtual, also when a load fails, and a failure leaves the later flags
+    /// as they were.
     void CarregarPermissoes();
     /// Enables the prices and the promotion fields unless the numeric promotion shown in
     /// ePromoNumerica is locked (compared without letter case) and PermPromocoes is false.
