@@ -14,8 +14,6 @@
 
 #include "batch/estado_lote.h"
 #include "batch/form_lote.h"
-#include "batch/ligar_lote.h"
-#include "batch/linha_lote.h"
 #include "modulo/andares.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -25,8 +23,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "saving/instrucao_isolada.h"
 #include "saving/instrucoes_gravacao.h"
@@ -40,6 +36,7 @@
 #include "support/parametros.h"
 #include "support/server_access.h"
 #include "support/store_sql.h"
+#include "support/tela_bench.h"
 
 #include <chrono>
 #include <cstdio>
@@ -140,13 +137,7 @@ struct Ambiente {
         evento([&] { lojas.clerkPick(lojas.indexOf(loja)); });
     }
 
-    /// The load as the clerk types it.
-    void carregar() {
-        auto& codigo = tela->get<ui::Edit>("eCodigo");
-        evento([&] { codigo.setFocus(); });
-        codigo.setText(std::to_string(kProdutoMedido));
-        evento([&] { tela->key(ui::keys::Enter); });
-    }
+    void carregar() { calc::bench::digitarCodigo(*tela, kProdutoMedido); }
 
     void clicar(const char* botao) {
         evento([&] { tela->control(botao).clerkClick(); });
@@ -156,30 +147,14 @@ struct Ambiente {
     void lote(Modo modo) {
         static int rodada = 0;
         ++rodada;
-        int janelas = 0;
-        dialogos.setModalDriver([&](ui::Form& form) {
-            auto& lista = dynamic_cast<calc::TFrmLote&>(form);
-            if (janelas++ > 0) {
-                lista.btFecharClick();
-                return;
-            }
-            dataset::ClientDataSet& d = lista.csDados;
-            for (const int codigo : codigosDoLote()) {
-                d.append();
-                d.setInteger("Codigo", codigo);
-                d.setInteger("CodRef", codigo);
-                d.setString("Empresa", lista.LojaLote);
-                d.setFloat("NovoPreco2", 20 + (codigo % 900) * 1.2 + rodada * 0.01);
-                d.post();
-            }
+        calc::bench::executarLote(*tela, dialogos, [&](calc::TFrmLote& lista) {
+            for (const int codigo : codigosDoLote())
+                calc::bench::acrescentarLinha(lista, codigo,
+                                              20 + (codigo % 900) * 1.2 + rodada * 0.01);
             calc::estadoLote().ListaComPrecos = true;
             lista.get<ui::CheckBox>("eLucroNegativo").setChecked(modo == Modo::Calculo);
             lista.get<ui::CheckBox>("eNaoCalcular").setChecked(modo == Modo::Direto);
-            lista.btCalcularClick();
         });
-        dialogos.queueAnswer(ui::Answer::Yes);
-        evento([&] { calc::CalcularLote(*tela); });
-        dialogos.setModalDriver({});
     }
 
     /// "Importar Excel" of the workbook's lines into a new list window.
