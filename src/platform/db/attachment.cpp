@@ -1,5 +1,6 @@
 #include "platform/db/attachment.h"
 
+#include "platform/db/location.h"
 #include "platform/db/wait_bounds.h"
 
 #include <algorithm>
@@ -131,6 +132,25 @@ bool KeptAttachments::stillUsable(Attachment& attachment, const AttachmentKey& k
 
 void KeptAttachments::closeAll(Watchdog& watchdog) {
     closeOldest(0, watchdog);
+}
+
+void KeptAttachments::abandonServerOf(const std::string& location, Watchdog& watchdog) {
+    const std::optional<ServerAddress> lost = serverOf(location);
+    if (!lost)
+        return;
+    std::erase_if(kept_, [&](Entry& entry) {
+        const std::optional<ServerAddress> server = serverOf(entry.key.name);
+        if (!server || server->host != lost->host || server->port != lost->port)
+            return false;
+        try {
+            // Closes the client side at once; the detach then fails without a round trip.
+            fb::Status status;
+            entry.attachment.handle->cancelOperation(&status, fb_cancel_abort);
+        } catch (const Firebird::FbException&) {
+        }
+        closeQuietly(entry.attachment, watchdog);
+        return true;
+    });
 }
 
 void KeptAttachments::closeOldest(std::size_t keepAtMost, Watchdog& watchdog) {

@@ -99,6 +99,9 @@ public:
     static bool stillUsable(Attachment& attachment, const AttachmentKey& key, Watchdog& watchdog);
     /// Closes every kept attachment; their errors are swallowed.
     void closeAll(Watchdog& watchdog);
+    /// Closes the kept attachments to the server of `location` (nothing for a file) at once,
+    /// without waiting for the server: its connection was just lost, so theirs may be too.
+    void abandonServerOf(const std::string& location, Watchdog& watchdog);
 
 private:
     struct Entry {

@@ -42,7 +42,8 @@ public:
     void connect();
     /// Closes a connection that was lost (errors of the closing are swallowed): the next
     /// transaction or statement attaches afresh, with the same name and login. Attachments
-    /// kept by switchTo stay: each is pinged before it is used again.
+    /// kept by switchTo for the same server are closed at once, without a wait on a server
+    /// that may not answer; the others stay (each is pinged before it is used again).
     void dropConnection();
     /// Attaches again after dropConnection; nothing otherwise. Errors as connect.
     void reattachIfDropped();

@@ -1,5 +1,6 @@
 #include "platform/db/query.h"
 
+#include "platform/db/commit_journal.h"
 #include "platform/db/database.h"
 #include "platform/db/database_impl.h"
 #include "platform/db/transaction.h"
@@ -165,6 +166,8 @@ void Query::run(bool readRows) {
             rowsAffected_.reset();
             executed_ = statement;
             execution_ = execution;
+            if (CommitJournal::current() != nullptr)
+                transaction_.writes_.push_back(describeWrite(sql_, codeParameter()));
             return;
         }
         if (prepared.columns.empty())
@@ -191,6 +194,22 @@ void Query::run(bool readRows) {
         // say what failed.
         throwWatchedError(error, watch, firstLine(sql_));
     }
+}
+
+std::optional<std::int64_t> Query::codeParameter() const {
+    for (const char* name : {"CODIGO", "PRODUTO"}) {
+        const auto found = parameters_.find(name);
+        if (found == parameters_.end())
+            continue;
+        if (const auto* number = std::get_if<std::int64_t>(&found->second))
+            return *number;
+        try {
+            return toInt(found->second, 0, name);
+        } catch (const platform::Error&) {
+            return std::nullopt; // a code that is no number names no row
+        }
+    }
+    return std::nullopt;
 }
 
 void Query::first() {

@@ -95,6 +95,8 @@ public:
 private:
     void setParameter(std::string_view name, Value value);
     void run(bool readRows);
+    /// The whole number in the parameter Codigo or Produto, for the journal of writes.
+    std::optional<std::int64_t> codeParameter() const;
 
     Database& database_;
     Transaction& transaction_;

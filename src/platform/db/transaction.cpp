@@ -71,8 +71,15 @@ void Transaction::commit() {
         handle_->commit(&status);
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
+        // The connection went with the commit on its way: the server may have done it.
+        const bool lost =
+            watch.outcome() == Watchdog::Outcome::Aborted || fb::isNetworkError(error.getStatus());
+        if (CommitJournal* journal = CommitJournal::current(); journal != nullptr && lost)
+            journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
+    if (CommitJournal* journal = CommitJournal::current())
+        journal->recordCommitted(std::exchange(writes_, {}));
 }
 
 void Transaction::rollback() {
@@ -83,6 +90,7 @@ void Transaction::rollback() {
         return;
     }
     const Watchdog::Operation watch = database_.impl_->watch();
+    writes_.clear();
     try {
         fb::Status status;
         handle_->rollback(&status);
@@ -103,6 +111,7 @@ void Transaction::restart() {
 void Transaction::endForDisconnect() {
     if (!active())
         return;
+    writes_.clear();
     if (access_ == Access::ReadOnly) {
         handle_ = nullptr; // ended with the attachment, if ever
         return;

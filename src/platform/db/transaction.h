@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/commit_journal.h"
+
+#include <vector>
+
 namespace Firebird {
 class ITransaction;
 }
@@ -55,6 +59,8 @@ private:
     Access access_;
     /// A read-only transaction's handle belongs to the attachment.
     Firebird::ITransaction* handle_ = nullptr;
+    /// The writes of the running transaction, while a CommitJournal listens.
+    std::vector<Write> writes_;
 };
 
 } // namespace db
