@@ -43,9 +43,9 @@ std::string_view propertyName(PlainRight right) {
 namespace {
 
 bool readPlainRight(const PermissionSession& session, PlainRight right) {
-    // The property name is one of our constants; the user name only ever a parameter.
-    session.query.setSql("select ID from Propriedade where NOME = '" +
-                         std::string(propertyName(right)) + "' and VALOR like :Valor");
+    // One statement for the three plain rights: prepared once per attachment.
+    session.query.setSql("select ID from Propriedade where NOME = :Nome and VALOR like :Valor");
+    session.query.setText("Nome", propertyName(right));
     session.query.setText("Valor", "%" + session.user + "%");
     session.query.open();
     const bool granted = !session.query.eof() && session.query.asInt("ID") > 0;
