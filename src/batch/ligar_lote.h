@@ -29,6 +29,10 @@ struct ResultadoLote {
     int linhaDoErro = 0;
     std::string classeDoErro;
     std::string mensagemDoErro;
+    /// The writes the row of the error had committed before it, and those whose commit was
+    /// on its way when the connection went (they may be written).
+    std::vector<db::Write> gravadasAntesDoErro;
+    std::vector<db::Write> naoConfirmadas;
     /// A stop request of the process (SIGTERM, SIGINT) ended the run between two rows; the
     /// rows not reached have no Calculado.
     bool interrompido = false;

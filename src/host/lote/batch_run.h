@@ -43,6 +43,9 @@ struct BatchReport {
     std::vector<std::vector<std::string>> messages;
     /// Per row, the six prices of the product after the run, where the run wrote prices.
     std::vector<std::optional<std::array<double, 6>>> prices;
+    /// Per row, why its prices could not be read back after the run (the connection lost, a
+    /// stop signal, the read's error); empty where they were read or not to be read.
+    std::vector<std::string> unreadPrices;
     /// Messages that belong to no row: the screen's start, the store, the list, the import.
     std::vector<std::string> general;
     std::vector<SkippedLine> skipped;
@@ -53,6 +56,10 @@ struct BatchReport {
     Outcome outcome = Outcome::NotRun;
     /// The position from 1 of the row whose error ended the run; 0 when none did.
     int errorRow = 0;
+    /// A stop signal (SIGTERM, SIGINT) came before the command ended: between two rows
+    /// (Stopped), while a row waited on the server, whose wait it cut short (Error), or
+    /// before any row ran (NotRun).
+    bool signalled = false;
     /// The wall-clock seconds of the row loop.
     double seconds = 0;
 };
