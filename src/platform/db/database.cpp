@@ -58,17 +58,17 @@ std::string reachedLocation(const std::string& name, const ServerAddress& server
 
 } // namespace
 
-PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
-                                           const std::string& sql) {
+const std::shared_ptr<PreparedStatement>&
+Database::Impl::prepare(Firebird::ITransaction* transaction, const std::string& sql) {
     auto& statements = current.statements;
     auto found = statements.find(sql);
     if (found != statements.end())
-        return *found->second;
+        return found->second;
     if (statements.size() >= kMostStatements)
         dropStatements();
 
     fb::Status status;
-    auto prepared = std::make_unique<PreparedStatement>();
+    auto prepared = std::make_shared<PreparedStatement>();
     prepared->statement = fb::Ref<Firebird::IStatement>(
         current.handle->prepare(&status, transaction, 0, sql.c_str(), kDialect,
                                 Firebird::IStatement::PREPARE_PREFETCH_METADATA));
@@ -81,7 +81,7 @@ PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
         prepared->columns = fb::describeColumns(prepared->output.get());
         prepared->outputLength = prepared->output->getMessageLength(&status);
     }
-    return *statements.emplace(sql, std::move(prepared)).first->second;
+    return statements.emplace(sql, std::move(prepared)).first->second;
 }
 
 Database::Database() : impl_(std::make_unique<Impl>()) {}

@@ -77,6 +77,7 @@ public:
 private:
     friend class Transaction;
     friend class Query;
+    friend class SideBySide;
 
     /// Ends the running transactions as a disconnect does, then hands the attachment over
     /// (`keep`) or closes it; the connection is closed afterwards. Nothing when not

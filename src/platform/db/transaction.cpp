@@ -21,7 +21,7 @@ const unsigned char kParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_re
 
 } // namespace
 
-Transaction::Transaction(Database& database) : database_(database) {
+Transaction::Transaction(Database& database, Access access) : database_(database), access_(access) {
     database_.impl_->transactions.push_back(this);
 }
 
@@ -48,8 +48,11 @@ void Transaction::start() {
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
-        handle_ = database_.impl_->current.handle->startTransaction(&status, sizeof kParameters,
-                                                                    kParameters);
+        Attachment& attachment = database_.impl_->current;
+        handle_ =
+            access_ == Access::ReadOnly
+                ? attachment.readTransaction()
+                : attachment.handle->startTransaction(&status, sizeof kParameters, kParameters);
     } catch (const Firebird::FbException& error) {
         throwWatchedError(error, watch);
     }
@@ -58,6 +61,10 @@ void Transaction::start() {
 void Transaction::commit() {
     if (!active())
         notRunning("commit");
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr; // the attachment keeps it: it has nothing to commit
+        return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
@@ -79,6 +86,10 @@ void Transaction::commit() {
 void Transaction::rollback() {
     if (!active())
         notRunning("roll back");
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr;
+        return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
     writes_.clear();
     try {
@@ -102,6 +113,10 @@ void Transaction::endForDisconnect() {
     if (!active())
         return;
     writes_.clear();
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr; // ended with the attachment, if ever
+        return;
+    }
     fb::Ref<Firebird::ITransaction> handle(std::exchange(handle_, nullptr));
     fb::Status status;
     handle->rollback(&status);
