@@ -101,13 +101,14 @@ TEST_F(CalcLoteNoServidor, AServerKilledMidRunLeavesTheWholeReportPrinted) {
 }
 
 TEST_F(CalcLoteNoServidor, AServerPausedMidRunEndsTheProgramWithinTheBoundsOfItsWaits) {
-    iniciarLote("2,3,1");
+    iniciarLote("2,6,1");
     servidor.pause();
-    // The statement bound, the cancel bound, and a few seconds.
+    // The statement bound, the cancel bound, and a few seconds: no second wait of theirs for
+    // the report nor for an attachment to the same server closed at the end.
     EXPECT_EQ(fim(10s), 1);
     const std::string texto = saida();
     esperarRelatorio(texto, "; an error stopped the run at row ");
-    EXPECT_NE(texto.find("Servidor não respondeu em 3 s"), std::string::npos);
+    EXPECT_NE(texto.find("Servidor não respondeu em 6 s"), std::string::npos);
 }
 
 TEST_F(CalcLoteNoServidor, AStopSignalEndsTheProgramWithinASecondWhileTheServerIsPaused) {
@@ -123,6 +124,29 @@ TEST_F(CalcLoteNoServidor, AStopSignalEndsTheProgramWithinASecondWhileTheServerI
         esperarRelatorio(saida(), "; stopped by a signal");
         servidor.resume();
     }
+}
+
+TEST_F(CalcLoteNoServidor, AStopSignalEndsTheProgramWithinASecondWhileItAttachesAPausedServer) {
+    // The server accepts connections (its kernel does) and answers none: the screen's first
+    // attach waits on it.
+    servidor.pause();
+    pid_ = iniciar(home.path(),
+                   std::string("env CALC_WAIT_BOUNDS=60,60,60 ") + CALC_BINARY_DIR +
+                       "/bin/calc-lote --home . --user SYSDBA --password-file senha "
+                       "--store LAMBRE --list longa.xml",
+                   home.path() + "saida.txt");
+    std::this_thread::sleep_for(1s);
+    ::kill(pid_, SIGTERM);
+    const auto enviado = Clock::now();
+    EXPECT_EQ(fim(5s), 128 + SIGTERM);
+    EXPECT_LT(Clock::now() - enviado, 1500ms);
+    const std::string texto = saida();
+    EXPECT_NE(texto.find("Espera pelo servidor interrompida por um sinal de parada"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("0 rows written, 0 not written, 0,00 s; nothing ran; stopped by a signal"),
+              std::string::npos)
+        << texto;
 }
 
 } // namespace

@@ -58,8 +58,9 @@ struct BatchReport {
     Outcome outcome = Outcome::NotRun;
     /// The position from 1 of the row whose error ended the run; 0 when none did.
     int errorRow = 0;
-    /// A stop signal (SIGTERM, SIGINT) came during the run: between two rows (Stopped) or
-    /// while a row waited, whose wait it then cut short (Error).
+    /// A stop signal (SIGTERM, SIGINT) came before the command ended: between two rows
+    /// (Stopped), while a row waited on the server, whose wait it cut short (Error), or
+    /// before any row ran (NotRun).
     bool signalled = false;
     /// The wall-clock seconds of the row loop.
     double seconds = 0;

@@ -7,13 +7,15 @@
 // through the very same list window and run as the clerk's, the messages a row causes are
 // printed beside it, the rows as a table with a summary line. Exits 0 when the run reached its
 // end, 1 when an error stopped it or nothing ran, 2 on bad arguments, 128 + N when the signal
-// N stopped it between two rows.
+// N stopped it between two rows or cut short the wait on a server it was on.
+// CALC_WAIT_BOUNDS="connect,statement,cancel" (seconds) sets the bounds of those waits.
 
 #include "batch/lista_arquivos.h"
 #include "host/lote/batch_run.h"
 #include "host/lote/lote_options.h"
 #include "host/lote/report_file.h"
 #include "host/lote/store_runs.h"
+#include "platform/db/server_attach.h"
 #include "platform/db/stop_signals_client.h"
 #include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
@@ -109,6 +111,9 @@ int main(int argc, char** argv) {
             lote::writeReportFile(options.report, lines);
             std::cout << "report written to " << options.report << "\n";
         }
+        // The client library's shutdown would wait for an attach a stop signal gave up.
+        if (db::serverAttachGivenUp())
+            std::_Exit(lote::exitStatus(runs));
         return lote::exitStatus(runs);
     } catch (const lote::BadArguments& error) {
         std::cerr << "calc-lote: " << error.what() << "\n";

@@ -12,7 +12,7 @@ RestoreReport restorePrevious(calc::TFrmLote& lista, bool dryRun) {
             calc::RestauracaoProduto restauracao =
                 calc::lerGuardados(lista.Tra_Geral, lista.Qry_Geral, produto);
             if (!dryRun)
-                calc::restaurarGuardados(lista.Tra_Geral, lista.Qry_Geral, restauracao);
+                calc::restaurarGuardados(lista.tra, lista.qry, restauracao);
             report.products.push_back(std::move(restauracao));
         }
     } catch (const std::exception& error) {

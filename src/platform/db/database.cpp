@@ -3,6 +3,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/database_impl.h"
 #include "platform/db/location.h"
+#include "platform/db/server_attach.h"
 #include "platform/db/server_probe.h"
 #include "platform/db/transaction.h"
 #include "platform/db/wait_bounds.h"
@@ -57,17 +58,17 @@ std::string reachedLocation(const std::string& name, const ServerAddress& server
 
 } // namespace
 
-PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
-                                           const std::string& sql) {
+const std::shared_ptr<PreparedStatement>&
+Database::Impl::prepare(Firebird::ITransaction* transaction, const std::string& sql) {
     auto& statements = current.statements;
     auto found = statements.find(sql);
     if (found != statements.end())
-        return *found->second;
+        return found->second;
     if (statements.size() >= kMostStatements)
         dropStatements();
 
     fb::Status status;
-    auto prepared = std::make_unique<PreparedStatement>();
+    auto prepared = std::make_shared<PreparedStatement>();
     prepared->statement = fb::Ref<Firebird::IStatement>(
         current.handle->prepare(&status, transaction, 0, sql.c_str(), kDialect,
                                 Firebird::IStatement::PREPARE_PREFETCH_METADATA));
@@ -80,7 +81,7 @@ PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
         prepared->columns = fb::describeColumns(prepared->output.get());
         prepared->outputLength = prepared->output->getMessageLength(&status);
     }
-    return *statements.emplace(sql, std::move(prepared)).first->second;
+    return statements.emplace(sql, std::move(prepared)).first->second;
 }
 
 Database::Database() : impl_(std::make_unique<Impl>()) {}
@@ -147,9 +148,18 @@ void Database::connect() {
                            static_cast<int>(bounds.connect.count()));
         else // a file of this machine is never handed to a server (the client's loopback)
             dpb->insertString(&status, isc_dpb_config, "Providers = Engine12");
-        fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
-        impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
-            &status, attached.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        if (server) {
+            const unsigned char* block = dpb->getBuffer(&status);
+            const std::optional<Firebird::IAttachment*> handle =
+                attachServer(attached, {block, block + dpb->getBufferLength(&status)});
+            if (!handle)
+                throw DatabaseError(fb::stoppedWaitText() + locationAddendum(impl_->name), false);
+            impl_->current.handle = fb::Ref<Firebird::IAttachment>(*handle);
+        } else {
+            fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
+            impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
+                &status, attached.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        }
     } catch (const Firebird::FbException& error) {
         std::string message = fb::messageOf(error);
         // The client's connect timeout ends in "connection rejected": say what happened.
@@ -172,6 +182,7 @@ void Database::dropConnection() {
     } catch (const platform::Error&) {
         // The connection is gone already; what the client says of it changes nothing.
     }
+    impl_->kept.abandonServerOf(impl_->name, impl_->watchdog);
     impl_->reattach = true;
 }
 

@@ -21,7 +21,7 @@ const unsigned char kParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_re
 
 } // namespace
 
-Transaction::Transaction(Database& database) : database_(database) {
+Transaction::Transaction(Database& database, Access access) : database_(database), access_(access) {
     database_.impl_->transactions.push_back(this);
 }
 
@@ -49,17 +49,21 @@ void Transaction::start() {
     try {
         fb::Status status;
         Database::Impl& impl = *database_.impl_;
+        Attachment& attachment = impl.current;
         if (!impl.rehearsing) {
             handle_ =
-                impl.current.handle->startTransaction(&status, sizeof kParameters, kParameters);
+                access_ == Access::ReadOnly
+                    ? attachment.readTransaction()
+                    : attachment.handle->startTransaction(&status, sizeof kParameters, kParameters);
             return;
         }
-        if (!impl.current.rehearsal) {
-            impl.current.rehearsal = fb::Ref<Firebird::ITransaction>(
-                impl.current.handle->startTransaction(&status, sizeof kParameters, kParameters));
+        // Reads too share the rehearsal: they must see what it wrote, as after real commits.
+        if (!attachment.rehearsal) {
+            attachment.rehearsal = fb::Ref<Firebird::ITransaction>(
+                attachment.handle->startTransaction(&status, sizeof kParameters, kParameters));
             ++impl.rehearsalsStarted;
         }
-        handle_ = impl.current.rehearsal.get();
+        handle_ = attachment.rehearsal.get();
         shared_ = true;
     } catch (const Firebird::FbException& error) {
         throwWatchedError(error, watch);
@@ -75,6 +79,10 @@ void Transaction::commit() {
             journal->recordCommitted(std::exchange(writes_, {}));
         return;
     }
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr; // the attachment keeps it: it has nothing to commit
+        return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
@@ -82,13 +90,15 @@ void Transaction::commit() {
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
         // The connection went with the commit on its way: the server may have done it.
-        if (CommitJournal* journal = CommitJournal::current();
-            journal != nullptr && fb::isNetworkError(error.getStatus()))
+        const bool lost =
+            watch.outcome() == Watchdog::Outcome::Aborted || fb::isNetworkError(error.getStatus());
+        if (CommitJournal* journal = CommitJournal::current(); journal != nullptr && lost)
             journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
+    std::vector<Write> committed = std::exchange(writes_, {});
     if (CommitJournal* journal = CommitJournal::current())
-        journal->recordCommitted(std::exchange(writes_, {}));
+        journal->recordCommitted(std::move(committed));
 }
 
 void Transaction::rollback() {
@@ -97,6 +107,10 @@ void Transaction::rollback() {
     writes_.clear();
     if (endShare())
         return;
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr;
+        return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
@@ -129,6 +143,10 @@ void Transaction::endForDisconnect() {
     writes_.clear();
     if (endShare())
         return;
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr; // ended with the attachment, if ever
+        return;
+    }
     fb::Ref<Firebird::ITransaction> handle(std::exchange(handle_, nullptr));
     fb::Status status;
     handle->rollback(&status);

@@ -19,7 +19,17 @@ class Database;
 /// committing or rolling it back ends the share and nothing else.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    /// What the transaction's statements may do.
+    enum class Access {
+        ReadWrite,
+        /// Reads only, on the attachment's one kept read-only transaction: every statement
+        /// sees what was committed before it, as a fresh transaction would, but starting,
+        /// committing and restarting cost the engine nothing once the attachment has it.
+        /// A statement that writes fails.
+        ReadOnly,
+    };
+
+    explicit Transaction(Database& database, Access access = Access::ReadWrite);
     /// Rolls back a transaction still running.
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -50,6 +60,8 @@ private:
     bool endShare();
 
     Database& database_;
+    Access access_;
+    /// A read-only transaction's handle belongs to the attachment.
     Firebird::ITransaction* handle_ = nullptr;
     /// The handle is the attachment's rehearsal transaction, which this one only shares.
     bool shared_ = false;
