@@ -23,7 +23,7 @@ std::string today(const calc::PrecoGuardado& guardado) {
 } // namespace
 
 void printRestore(std::ostream& out, const RestoreReport& report, bool dryRun) {
-    Table table{{"code", "product", "kept on", "today's prices and cost", "kept prices and cost",
+    Table table{{"code", "normal", "kept on", "today's prices and cost", "kept prices and cost",
                  "written", "why"}};
     int restored = 0;
     int nothingKept = 0;
