@@ -12,6 +12,7 @@
 #include "support/temp_home.h"
 #include "support/texto_de_arquivo.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 namespace calc::test {
@@ -64,11 +66,15 @@ protected:
     }
 
     /// calc-lote run in the home on LAMBRE as SYSDBA with `argumentos` after the store.
+    /// `programa` comes before the base: another program that runs calc-lote (a timeout).
     Saida rodar(const std::string& argumentos,
                 const std::string& base = "--home . --user SYSDBA --password-file senha "
-                                          "--store LAMBRE ") {
-        const std::string comando = "cd '" + home.path() + "' && " + CALC_BINARY_DIR +
-                                    "/bin/calc-lote " + base + argumentos + " > saida.txt 2>&1";
+                                          "--store LAMBRE ",
+                const std::string& programa = "") {
+        const std::string comando =
+            "cd '" + home.path() + "' && " +
+            (programa.empty() ? std::string(CALC_BINARY_DIR) + "/bin/calc-lote " : programa) +
+            base + argumentos + " > saida.txt 2>&1";
         const int status = std::system(comando.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, conteudo(home.path() + "saida.txt")};
     }
@@ -118,6 +124,38 @@ TEST_F(CalcLote, PricesTheDemoListAndPrintsEveryRowWithTheSummary) {
     EXPECT_EQ(linhas("Select Flag_Abc From N_Promocao Where Produto = 1000013"), "B");
     const std::string temp = conteudo(home.path() + "ListaCalculo/CalcTemp.xml");
     EXPECT_EQ(contar(temp, "Calculado=\"SIM\""), 3) << temp;
+}
+
+TEST_F(CalcLote, APreviewKilledOnItsWayLeavesTheStoreAsItWas) {
+    std::vector<std::pair<int, double>> grande;
+    for (int i = 0; i < 40000; ++i)
+        grande.emplace_back(std::vector{1000001, 1000005, 1000006, 1000010}[i % 4], 100 + i % 9);
+    escreverLista("grande.xml", grande);
+    const std::string estado =
+        "Select p.Codigo, p.Lambre1, p.Lambre2, p.Lambre6, p.Custo_Saida, p.Quant1, "
+        "(Select Count(*) From Calculo), (Select Count(*) From Tabela), "
+        "(Select Count(*) From Preco_Anterior), "
+        "(Select Cast(List(Produto || Flag1 || Flag_Abc) As Varchar(4000)) From N_Promocao) "
+        "From Produtos p Order By p.Codigo";
+    const std::string antes = linhas(estado);
+    // SIGKILL a second into the preview: no handler runs, nothing is rolled back by the program.
+    const Saida morta = rodar("--list grande.xml --keep-previous --max-change 0 --dry-run",
+                              "-s KILL 1 " + std::string(CALC_BINARY_DIR) +
+                                  "/bin/calc-lote --home . --user SYSDBA --password-file senha "
+                                  "--store LAMBRE ",
+                              "timeout ");
+    ASSERT_EQ(morta.status, 128 + 9) << morta.texto;
+    // The engine lets go of the file once the killed process has wholly gone.
+    std::string depois;
+    for (int tentativa = 0; depois.empty(); ++tentativa) {
+        try {
+            depois = linhas(estado);
+        } catch (const std::exception& erro) {
+            ASSERT_LT(tentativa, 100) << erro.what();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    EXPECT_EQ(depois, antes);
 }
 
 TEST_F(CalcLote, TheGuardRefusesRowsMovingTooFarBeforeWritingAndThePreviewFlagsThem) {
