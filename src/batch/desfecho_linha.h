@@ -28,6 +28,10 @@ struct DesfechoLinha {
     std::optional<PrecosProduto> depois;
     /// Why the row is "NÃO"; empty when it is "SIM".
     std::string motivo;
+    /// Refused before anything of it was written: a row of another store, or the guard's.
+    bool recusadaAntes = false;
+    /// A calculated row whose product the load did not find.
+    bool semProduto = false;
     bool operator==(const DesfechoLinha&) const = default;
 };
 

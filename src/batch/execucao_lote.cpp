@@ -74,6 +74,7 @@ public:
     bool aplicar() {
         if (const auto recusa = foraDoLimite()) {
             motivo_ = *recusa;
+            recusadaAntes_ = true;
             return false;
         }
         bool feito = gravarFlags();
@@ -88,6 +89,8 @@ public:
     }
 
     const std::string& motivo() const { return motivo_; }
+    bool recusadaAntes() const { return recusadaAntes_; }
+    bool semProduto() const { return semProduto_; }
 
 private:
     /// Keeps why the row is not written; false, for the caller's return.
@@ -138,8 +141,10 @@ private:
         for (const char* campo : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
             tela_.control(campo).setFocus();
         // Saving a code no product has would write a calculation record for nothing.
-        if (!tela_.ProdutoCarregado)
+        if (!tela_.ProdutoCarregado) {
+            semProduto_ = true;
             return recusar("produto não encontrado");
+        }
         if (!quantidade.empty())
             for (std::string_view campo : camposQuantidade(codigo_))
                 tela_.control(campo).setText(quantidade);
@@ -217,6 +222,8 @@ private:
     const int codigoReferencia_;
     const bool calcula_;
     bool completos_ = false;
+    bool recusadaAntes_ = false;
+    bool semProduto_ = false;
     std::string motivo_;
 };
 
@@ -302,10 +309,13 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
             bool feito = false;
             if (!daLoja) {
                 desfecho.motivo = "linha de outra loja";
+                desfecho.recusadaAntes = true;
             } else {
                 Linha linha(tela, lista, opcoes, posicao, total, desfecho.antes);
                 feito = linha.aplicar();
                 desfecho.motivo = feito ? "" : linha.motivo();
+                desfecho.recusadaAntes = linha.recusadaAntes();
+                desfecho.semProduto = linha.semProduto();
             }
             marcar(lista, feito);
             if (desfechos != nullptr) {

@@ -36,7 +36,7 @@ std::vector<std::string> outrasGravacoes(const dataset::ClientDataSet& lista,
                                          bool feito) {
     std::vector<std::string> outras;
     // A refused row of the guard or of another store writes nothing at all.
-    if (desfecho.motivo.starts_with("variação") || desfecho.motivo == "linha de outra loja")
+    if (desfecho.recusadaAntes)
         return outras;
     for (int flag = 1; flag <= 5; ++flag)
         if (!lista.asString("Flag" + std::to_string(flag)).empty()) {
@@ -48,7 +48,7 @@ std::vector<std::string> outrasGravacoes(const dataset::ClientDataSet& lista,
     if (lista.asString("Tabela") == "N")
         outras.push_back("sai da tabela");
     const bool comPrecos = opcoes.ListaComPrecos;
-    const bool carregado = desfecho.motivo != "produto não encontrado";
+    const bool carregado = !desfecho.semProduto;
     const bool quantidade = !lista.asString("Quantidade").empty();
     if (quantidade && (opcoes.SemCalculo || (comPrecos && feito)))
         outras.push_back("quantidade");
