@@ -288,7 +288,7 @@ TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
     }
     const std::string binario = home.path() + "binario.csv";
     std::ofstream(binario, std::ios::binary) << std::string("\x01\x02\0\0\xff", 5);
-    casos.emplace_back(binario, "Planilha inválida: binario.csv: formato de planilha desconhecido");
+    casos.emplace_back(binario, "Planilha inválida: binario.csv: formato não reconhecido");
     // Entities in the shared strings, read when the workbook opens.
     const std::string risos = copia(xlsx, "risos.xlsx");
     test::substituirEntradaZip(risos, "xl/sharedStrings.xml",

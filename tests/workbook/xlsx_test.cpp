@@ -89,7 +89,7 @@ TEST_F(Xlsx, ReadsWhatLibxlsxwriterWrote) {
     EXPECT_EQ(sheet->cell("C", 2), number(12.5));
     EXPECT_EQ(sheet->cell("D", 2), number(1)); // booleans as 1 and 0
     EXPECT_EQ(sheet->cell("E", 2), number(0));
-    EXPECT_EQ(sheet->cell("F", 2), number(45366.5)); // 15/03/2024 12:00 as its serial number
+    EXPECT_EQ(sheet->cell("F", 2), test::date(45366.5)); // 15/03/2024 12:00 as its serial number
     EXPECT_EQ(sheet->cell("aa", 2), text("coluna AA"));
     EXPECT_EQ(sheet->cell("Z", 2), Cell());
     EXPECT_EQ(sheet->cell("B", 3), text("Pneu Aro 26")); // rich-text runs joined
@@ -153,7 +153,7 @@ TEST_F(Xlsx, ReadsCellTypesAndLayoutsOtherWritersUse) {
     EXPECT_EQ(sheet->cell("A", 3), text("em linha"));
     EXPECT_EQ(sheet->cell("B", 3), text("#N/A")); // errors as their text
     EXPECT_EQ(sheet->cell("C", 3), text("fórmula"));
-    EXPECT_EQ(sheet->cell("D", 3), number(45366.25));
+    EXPECT_EQ(sheet->cell("D", 3), test::date(45366.25));
     EXPECT_EQ(sheet->cell("E", 3), number(1));
     EXPECT_EQ(sheet->cell("F", 3), number(-1500));
     EXPECT_EQ(sheet->cell("G", 3), Cell()); // a formula without its value

@@ -5,6 +5,7 @@
 #include "platform/workbook/value_text.h"
 #include "platform/workbook/workbook_error.h"
 #include "platform/workbook/xlsx_rows.h"
+#include "platform/workbook/xlsx_styles.h"
 #include "platform/workbook/xml_parser.h"
 #include "platform/workbook/zip_archive.h"
 
@@ -186,6 +187,15 @@ public:
                 *strings = std::move(reader.strings);
             }
         strings_ = std::move(strings);
+
+        auto dates = std::make_shared<DateStyles>();
+        for (const auto& [id, relationship] : relationships)
+            if (hasType(relationship, "styles") && zip_->contains(relationship.target)) {
+                StylesReader reader;
+                parsePart(*zip_, relationship.target, reader);
+                *dates = reader.dateStyles();
+            }
+        dateStyles_ = std::move(dates);
     }
 
     std::unique_ptr<Sheet> sheet(int number) override {
@@ -196,7 +206,7 @@ public:
         const std::string where = zip_->label() + ", aba " + std::to_string(number);
         return std::make_unique<StreamedSheet>(
             std::make_unique<XlsxRows>(zip_, sheetParts_[static_cast<size_t>(number - 1)], strings_,
-                                       where),
+                                       dateStyles_, where),
             where);
     }
 
@@ -204,6 +214,7 @@ private:
     std::shared_ptr<const ZipArchive> zip_;
     std::vector<std::string> sheetParts_;
     std::shared_ptr<const SharedStrings> strings_;
+    std::shared_ptr<const DateStyles> dateStyles_;
 };
 
 } // namespace
