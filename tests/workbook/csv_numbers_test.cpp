@@ -8,7 +8,9 @@
 #include "platform/workbook/workbook.h"
 #include "workbook/cell_printer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 
 using test::number;
@@ -143,6 +145,17 @@ TEST_F(CsvFile, AFileOfBothMarksOrOfNumbersThatReadTwoWaysAloneIsRefusedNamingTh
     EXPECT_EQ(refusal("duvida.csv", "Código;Preço;Outro\n1000001;\" 1.549 \";7\n1000002;2.300;\n"),
               "Planilha inválida: duvida.csv: B2 \"1.549\" pode ter ponto ou vírgula decimal, e "
               "nenhum outro número do arquivo mostra qual dos dois ele usa");
+}
+
+TEST_F(CsvFile, ARefusedFileIsClosed) {
+    const auto openFiles = [] {
+        const std::filesystem::directory_iterator fds("/proc/self/fd");
+        return std::distance(begin(fds), end(fds));
+    };
+    const auto before = openFiles();
+    for (int i = 0; i < 10; ++i)
+        refusal("mistos.csv", "1,5;1.5\n");
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(CsvFile, TheMarkIsDecidedOnTheWholeFileBeforeAnyCellIsGiven) {

@@ -61,6 +61,8 @@ std::optional<double> parseSeparatedNumber(std::string_view field, DecimalMark m
 }
 
 void DecimalMarkEvidence::see(std::string_view field, int column, int line) {
+    if (field.find_first_of(".,") == std::string_view::npos)
+        return; // read alike with either mark, or no number
     const auto comma = parseSeparatedNumber(field, DecimalMark::Comma);
     const auto point = parseSeparatedNumber(field, DecimalMark::Point);
     std::optional<Field>* shows = nullptr;

@@ -55,7 +55,7 @@ CsvRows::CsvRows(const std::string& path, std::string where)
     : file_(std::fopen(path.c_str(), "rb")), where_(std::move(where)), buffer_(kChunk) {
     if (!file_)
         throw invalidWorkbook(where_, "arquivo não encontrado ou ilegível");
-    utf8_ = isUtf8File(file_);
+    utf8_ = isUtf8File(file_.get());
     restart();
     decimalMark_ = decimalMarkOfFile();
     restart();
@@ -70,12 +70,8 @@ DecimalMark CsvRows::decimalMarkOfFile() {
     return evidence.decide(where_);
 }
 
-CsvRows::~CsvRows() {
-    std::fclose(file_);
-}
-
 void CsvRows::restart() {
-    std::rewind(file_);
+    std::rewind(file_.get());
     position_ = filled_ = 0;
     line_ = 0;
     peek();
@@ -86,7 +82,7 @@ void CsvRows::restart() {
 
 int CsvRows::peek() {
     if (position_ == filled_) {
-        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
         position_ = 0;
         if (filled_ == 0)
             return -1;

@@ -4,6 +4,7 @@
 #include "platform/workbook/row_source.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,6 @@ public:
     /// numbers show both marks or cannot be read by either alone, and for a record past the
     /// bounds.
     CsvRows(const std::string& path, std::string where);
-    ~CsvRows() override;
 
     bool next(RowBlock& row) override;
     void restart() override;
@@ -34,7 +34,11 @@ private:
     DecimalMark decimalMarkOfFile();
     Cell valueOf(std::string& field) const;
 
-    std::FILE* file_;
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    // Closed however the constructor ends: deciding the decimal mark may throw.
+    std::unique_ptr<std::FILE, Close> file_;
     std::string where_;
     bool utf8_ = true;
     char separator_ = ';';

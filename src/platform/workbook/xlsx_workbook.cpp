@@ -179,23 +179,12 @@ public:
                 sheetParts_.push_back(found->second.target);
         }
 
-        auto strings = std::make_shared<SharedStrings>();
-        for (const auto& [id, relationship] : relationships)
-            if (hasType(relationship, "sharedStrings") && zip_->contains(relationship.target)) {
-                SharedStringsReader reader;
-                parsePart(*zip_, relationship.target, reader);
-                *strings = std::move(reader.strings);
-            }
-        strings_ = std::move(strings);
-
-        auto dates = std::make_shared<DateStyles>();
-        for (const auto& [id, relationship] : relationships)
-            if (hasType(relationship, "styles") && zip_->contains(relationship.target)) {
-                StylesReader reader;
-                parsePart(*zip_, relationship.target, reader);
-                *dates = reader.dateStyles();
-            }
-        dateStyles_ = std::move(dates);
+        SharedStringsReader strings;
+        parseRelatedPart(relationships, "sharedStrings", strings);
+        strings_ = std::make_shared<SharedStrings>(std::move(strings.strings));
+        StylesReader styles;
+        parseRelatedPart(relationships, "styles", styles);
+        dateStyles_ = std::make_shared<DateStyles>(styles.dateStyles());
     }
 
     std::unique_ptr<Sheet> sheet(int number) override {
@@ -211,6 +200,17 @@ public:
     }
 
 private:
+    // Parses with `reader` the part of type `kind` the workbook relates to, when the package
+    // holds it.
+    void parseRelatedPart(const std::map<std::string, Relationship>& relationships,
+                          std::string_view kind, XmlHandler& reader) const {
+        for (const auto& [id, relationship] : relationships)
+            if (hasType(relationship, kind) && zip_->contains(relationship.target)) {
+                parsePart(*zip_, relationship.target, reader);
+                return;
+            }
+    }
+
     std::shared_ptr<const ZipArchive> zip_;
     std::vector<std::string> sheetParts_;
     std::shared_ptr<const SharedStrings> strings_;
