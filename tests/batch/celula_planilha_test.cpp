@@ -32,14 +32,10 @@ TEST(CelulaPlanilha, NumbersBecomeTheTextTheSpreadsheetShows) {
 
 TEST(CelulaPlanilha, ADateCellIsTheDateTheSheetShows) {
     const std::vector<std::pair<double, std::string>> casos = {
-        {46402, "15/01/2027"},
-        {46402.4375, "15/01/2027 10:30:00"},
-        {0.75, "18:00:00"},
-        {1, "31/12/1899"},
-        {-1, "29/12/1899"},
-        {2958465, "31/12/9999"},
-        {-693593, "01/01/0001"},
-        {1e10, "10000000000"}, // past the years a date has: the number
+        {46402, "15/01/2027"},   {46402.4375, "15/01/2027 10:30:00"},
+        {0.75, "18:00:00"},      {1, "31/12/1899"},
+        {-1, "29/12/1899"},      {2958465, "31/12/9999"},
+        {-693593, "01/01/0001"}, {1e10, "10000000000"}, // past the years a date has: the number
     };
     for (const auto& [serial, texto] : casos)
         EXPECT_EQ(textoDaCelula(Cell::ofDate(serial)), texto) << serial;

@@ -67,7 +67,7 @@ void DecimalMarkEvidence::see(std::string_view field, int column, int line) {
     const auto point = parseSeparatedNumber(field, DecimalMark::Point);
     std::optional<Field>* shows = nullptr;
     if (comma && point)
-        shows = *comma == *point ? nullptr : &twoWays_; // "7" reads alike either way
+        shows = *comma == *point ? nullptr : &twoWays_;
     else if (comma)
         shows = &comma_;
     else if (point)
