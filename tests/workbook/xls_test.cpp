@@ -322,7 +322,7 @@ TEST_F(XlsFile, MalformedFilesAreRefused) {
 
     const std::vector<std::pair<std::string, std::string>> cases = {
         {good.substr(0, 300), "arquivo cortado no cabeçalho"},
-        {lo.substr(0, lo.size() * 6 / 10), "fora do arquivo"},
+        {lo.substr(0, lo.size() * 6 / 10), "diretório: cadeia de setores cortada"},
         {good.substr(0, 4000), "setor 12 fora do arquivo"},
         {patched(fat + 4 * 3, 1), "fluxo Workbook: cadeia de setores em laço"},
         {patched(fat + 4 * 3, 0xFFFFFFFE), "fluxo Workbook: cadeia de setores cortada"},

@@ -139,9 +139,13 @@ void CompoundFile::readHeader() {
 }
 
 std::vector<std::uint32_t> CompoundFile::fatSectorNumbers(std::string_view header) const {
-    const std::uint32_t count = u32At(header, 44);
-    if (static_cast<std::uint64_t>(count) * sectorSize_ > file_->size())
+    const std::uint32_t stated = u32At(header, 44);
+    if (static_cast<std::uint64_t>(stated) * sectorSize_ > file_->size())
         throw invalidWorkbook(label_, "tabela de alocação maior que o arquivo");
+    // Sectors of the table past those that map the file's own sectors map nothing.
+    const std::uint64_t perSector = sectorSize_ / 4;
+    const std::uint64_t needed = (file_->size() / sectorSize_ + perSector) / perSector;
+    const auto count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stated, needed));
     std::vector<std::uint32_t> numbers;
     for (std::size_t i = 0; i < 109 && numbers.size() < count; ++i)
         numbers.push_back(u32At(header, 76 + 4 * i));

@@ -18,6 +18,8 @@ constexpr std::uint16_t kNumber = 0x0203, kRk = 0x027E, kMulRk = 0x00BD, kLabelS
 } // namespace id
 
 constexpr std::uint16_t kWorksheetType = 0x0010;
+// An .xls line has 256 columns; a cell written again and again must not fill the memory.
+constexpr std::size_t kMaxCellsOfALine = 65'536;
 // Serial 0 of the 1904 date system is 1/1/1904, serial 1462 of the 1900 one.
 constexpr double k1904Offset = 1462;
 
@@ -87,6 +89,8 @@ void XlsRows::checkNext(int line) const {
 
 void XlsRows::add(int line, int column, Cell value, const std::string* sharedText) {
     checkNext(line);
+    if (found_.size() == kMaxCellsOfALine)
+        throw invalidWorkbook(where_, "células demais na linha " + std::to_string(line));
     found_.push_back({line, column, std::move(value), sharedText});
 }
 
