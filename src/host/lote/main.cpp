@@ -72,9 +72,12 @@ int exitStatus(const lote::BatchReport& report) {
 int main(int argc, char** argv) {
     os::catchStopSignals();
     db::leaveStopSignalsToProgram();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    lote::LoteOptions asked;
+    if (cli::answeredHelpOrVersion(lote::loteCommandLine(asked), arguments))
+        return 0;
     try {
-        const lote::LoteOptions options =
-            lote::parseLoteOptions(std::vector<std::string>(argv + 1, argv + argc));
+        const lote::LoteOptions options = lote::parseLoteOptions(arguments);
         checkFiles(options);
         os::setProgramFolder(options.home);
         const lote::BatchReport report = lote::runBatch(options, terminalProgress());
