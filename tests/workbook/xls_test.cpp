@@ -282,6 +282,20 @@ TEST_F(XlsFile, OnlyWorksheetsCountAndWorkbookWinsOverBook) {
     EXPECT_EQ(firstLine(folder.file("duplo.xls"), 'A'), std::vector{text("um")});
 }
 
+TEST_F(XlsFile, ALargeFileListsItsAllocationTableInSectorsOfItsOwn) {
+    // 8 MB of records no reader knows before the sheet: the sheet's sectors are mapped by
+    // sectors of the allocation table past the 109 the header lists.
+    std::string filler;
+    for (int i = 0; i < 1000; ++i)
+        filler += biffRecord(0x0099, std::string(8000, 'x'));
+    const std::string path =
+        workbook(test::biffStream(filler, {{label(0, 0, "fim") + number(59999, 2, 7)}}));
+    ASSERT_GT(std::filesystem::file_size(path), 109u * 128 * 512);
+    const auto sheet = workbook::openWorkbook(path)->sheet(1);
+    EXPECT_EQ(sheet->cell("A", 1), text("fim"));
+    EXPECT_EQ(sheet->cell("C", 60000), number(7));
+}
+
 namespace {
 
 std::uint32_t u32At(const std::string& bytes, std::size_t at) {

@@ -70,17 +70,34 @@ std::string compoundFile(const std::vector<std::pair<std::string, std::string>>&
             i + 1 < streams.size() ? static_cast<std::uint32_t>(i + 2) : kFree, kFree);
     const std::uint32_t directoryStart = place(directory);
 
-    // The allocation table covers the sectors before it and its own.
+    // The allocation table covers the sectors before it, its own and those of the list of its
+    // sectors past the header's 109 (127 to a sector, the last entry linking the next).
+    constexpr std::size_t kPerSector = kSector / 4, kInHeader = 109;
     const std::size_t used = body.size() / kSector;
-    std::size_t fatSectors = 1;
-    while (fatSectors * (kSector / 4) < used + fatSectors)
+    std::size_t fatSectors = 1, listSectors = 0;
+    while (fatSectors * kPerSector < used + fatSectors + listSectors) {
         ++fatSectors;
+        listSectors = fatSectors > kInHeader
+                          ? (fatSectors - kInHeader + kPerSector - 2) / (kPerSector - 1)
+                          : 0;
+    }
     fat.resize(used, kFree);
-    for (std::size_t i = 0; i < fatSectors; ++i)
-        fat.push_back(kFatMark);
-    fat.resize(fatSectors * (kSector / 4), kFree);
+    for (std::size_t i = 0; i < fatSectors + listSectors; ++i)
+        fat.push_back(i < fatSectors ? kFatMark : 0xFFFFFFFC);
+    fat.resize(fatSectors * kPerSector, kFree);
     for (const std::uint32_t next : fat)
         body += le(next);
+    const auto fatSector = [&](std::size_t i) { return static_cast<std::uint32_t>(used + i); };
+    const auto listSector = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(used + fatSectors + i);
+    };
+    for (std::size_t i = 0; i < listSectors; ++i) {
+        for (std::size_t k = 0; k < kPerSector - 1; ++k) {
+            const std::size_t n = kInHeader + i * (kPerSector - 1) + k;
+            body += le(n < fatSectors ? fatSector(n) : kFree);
+        }
+        body += le(i + 1 < listSectors ? listSector(i + 1) : kEnd);
+    }
 
     std::string header = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(16, '\0');
     header += le(std::uint16_t{0x3E}) + le(std::uint16_t{3}) + le(std::uint16_t{0xFFFE}) +
@@ -89,9 +106,9 @@ std::string compoundFile(const std::vector<std::pair<std::string, std::string>>&
               le(directoryStart) + le(std::uint32_t{0}) + le(std::uint32_t{4096}) +
               le(miniFatStart) +
               le(static_cast<std::uint32_t>((miniTable.size() + kSector - 1) / kSector)) +
-              le(kEnd) + le(std::uint32_t{0});
-    for (std::size_t i = 0; i < 109; ++i)
-        header += le(i < fatSectors ? static_cast<std::uint32_t>(used + i) : kFree);
+              le(listSectors ? listSector(0) : kEnd) + le(static_cast<std::uint32_t>(listSectors));
+    for (std::size_t i = 0; i < kInHeader; ++i)
+        header += le(i < fatSectors ? fatSector(i) : kFree);
     return header + body;
 }
 
