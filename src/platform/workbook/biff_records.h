@@ -30,8 +30,6 @@ public:
 
     std::uint16_t id() const { return id_; }
     std::string_view data() const { return data_; }
-    /// Where the current record starts in the stream.
-    std::uint64_t position() const { return position_; }
     const std::string& where() const { return where_; }
 
 private:
@@ -42,8 +40,8 @@ private:
     std::string where_;
     std::string window_;
     std::uint64_t windowStart_ = 0;
-    std::uint64_t next_ = 0;
-    std::uint64_t position_ = 0;
+    std::uint64_t next_ = 0;     // where the next record starts
+    std::uint64_t position_ = 0; // where the current record starts
     std::uint16_t id_ = 0;
     std::string_view data_;
 };

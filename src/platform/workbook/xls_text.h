@@ -24,10 +24,10 @@ public:
     /// byte and characters, or BIFF5's bytes in the code page. Throws platform::Error for a
     /// text past kMaxTextBytes or cut short.
     std::string text(RecordReader& reader, int countBytes) const;
-    /// A BIFF5 text's bytes as UTF-8.
-    std::string fromCodePage(std::string_view bytes) const;
 
 private:
+    std::string fromCodePage(std::string_view bytes) const;
+
     bool biff8_;
     std::uint16_t codePage_ = 1252;
 };
