@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes balcao.fods, a clerk's price sheet (formulas, a percent, a date, codes typed as text,
+"""Writes balcao.fods (removed at the end), a clerk's price sheet (formulas, a percent, a date, codes typed as text,
 accents, & and <, a boolean, an error, and a second sheet whose shared strings need CONTINUE
 records), then has LibreOffice save it as .xls (BIFF8; LibreOffice 7.4 no longer writes BIFF5), .xlsx
 and .ods, and Gnumeric save that .ods as .xls in BIFF8 and BIFF5:
@@ -118,3 +118,4 @@ if __name__ == '__main__':
     for exporter, name in (('excel_biff8', 'balcao-gnm8.xls'), ('excel_biff7', 'balcao-gnm5.xls')):
         subprocess.run(['ssconvert', '-T', 'Gnumeric_Excel:' + exporter, 'balcao-lo.ods', name],
                        check=True, stderr=subprocess.DEVNULL)
+    os.remove('balcao.fods')
