@@ -4,11 +4,6 @@ date, codes typed as text, accents, & and <, a boolean, an error, and a second s
 shared strings need CONTINUE records. LibreOffice saves it as .xls (BIFF8; LibreOffice 7.4
 writes no BIFF5), .xlsx and .ods, and Gnumeric saves that .ods as .xls in BIFF8 and BIFF5:
 balcao-lo8.xls, balcao-gnm8.xls, balcao-gnm5.xls, balcao-lo.xlsx, balcao-lo.ods.
-Run it here with soffice and ssconvert installed."""Writes balcao.fods (removed at the end), a clerk's price sheet (formulas, a percent, a date, codes typed as text,
-accents, & and <, a boolean, an error, and a second sheet whose shared strings need CONTINUE
-records), then has LibreOffice save it as .xls (BIFF8; LibreOffice 7.4 no longer writes BIFF5), .xlsx
-and .ods, and Gnumeric save that .ods as .xls in BIFF8 and BIFF5:
-balcao-lo8.xls, balcao-gnm8.xls, balcao-gnm5.xls, balcao-lo.xlsx, balcao-lo.ods.
 Run it here with soffice and ssconvert installed."""
 import os
 import subprocess
