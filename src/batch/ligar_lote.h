@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/execucao_lote.h"
-#include "platform/dataset/field.h"
+#include "platform/dataset/row_table.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +23,7 @@ struct ResultadoLote {
     /// The rows as the run left them (Calculado "SIM" or "NÃO", empty after the row whose
     /// error ended the run; Lucro, CustoSaida), in the fields of camposLinhaLote; empty when
     /// nothing ran.
-    std::vector<dataset::Row> linhas;
+    dataset::RowTable linhas;
     /// The position from 1 of the row whose error ended the run, with the error's class and
     /// message; 0 when the run reached its end.
     int linhaDoErro = 0;

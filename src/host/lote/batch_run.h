@@ -2,7 +2,7 @@
 
 #include "batch/linha_planilha.h"
 #include "host/lote/lote_options.h"
-#include "platform/dataset/field.h"
+#include "platform/dataset/row_table.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +38,7 @@ struct SkippedLine {
 struct BatchReport {
     /// The rows, in the fields of camposLinhaLote: as the run left them or, in a dry run, as
     /// the list or the import made them.
-    std::vector<dataset::Row> rows;
+    dataset::RowTable rows;
     /// Per row, the messages the row caused.
     std::vector<std::vector<std::string>> messages;
     /// Per row, the six prices of the product after the run, where the run wrote prices.
