@@ -65,4 +65,8 @@ bool isBuiltInDateTimeFormat(int id) {
     return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
 }
 
+bool isDateFormat(int id, std::string_view code) {
+    return isBuiltInDateTimeFormat(id) || isDateTimeFormat(code);
+}
+
 } // namespace workbook

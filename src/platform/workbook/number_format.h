@@ -14,4 +14,8 @@ bool isDateTimeFormat(std::string_view code);
 /// workbook uses without writing their codes.
 bool isBuiltInDateTimeFormat(int id);
 
+/// True when the number format `id`, with its `code` where the workbook writes one (empty for a
+/// built-in format), shows a date or time.
+bool isDateFormat(int id, std::string_view code);
+
 } // namespace workbook
