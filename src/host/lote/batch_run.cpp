@@ -140,6 +140,7 @@ public:
 
 private:
     void fill(calc::TFrmLote& lista) {
+        report_.listStore = lista.LojaLote;
         lista.AoLerLinha = [this](const calc::LinhaPlanilhaLida& lida) { heard(lida); };
         const bool workbook = !options_.workbook.empty();
         if (workbook)
@@ -151,6 +152,12 @@ private:
         append(report_.general, dialogs_.take());
         if (!filled) {
             failed_ = true;
+            // The rows an import added before its error stay in the list: printed, they show
+            // how far it got.
+            if (workbook) {
+                report_.importFailed = true;
+                report_.rows = lista.csDados.rows();
+            }
             lista.btFecharClick();
             return;
         }
@@ -169,7 +176,6 @@ private:
         report_.mode = !precos           ? "settings only"
                        : options_.noCalc ? "direct prices"
                                          : "calculation";
-        report_.listStore = lista.LojaLote;
         report_.rows = lista.csDados.rows();
         if (options_.restorePrevious) {
             report_.restored = restorePrevious(lista, options_.dryRun);
@@ -378,7 +384,8 @@ BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
         report.noRows = report.rows.empty() && !driver.failed();
         if (report.noRows)
             report.general.push_back("the list has no rows");
-        report.rows.clear(); // none of them ran
+        if (!report.importFailed)
+            report.rows.clear(); // none of them ran
         report.messages.clear();
         return report;
     }

@@ -11,6 +11,29 @@
 namespace lote {
 namespace {
 
+std::array<double, 6> newPrices(const dataset::ClientDataSet& row) {
+    std::array<double, 6> prices{};
+    for (int level = 0; level < 6; ++level)
+        prices[level] = row.asFloat("NovoPreco" + std::to_string(level + 1));
+    return prices;
+}
+
+/// The settings of a row as the run applies them: flags, class, table mark, quantity, rule.
+std::string settings(const dataset::ClientDataSet& row) {
+    std::string text;
+    const auto add = [&text](const std::string& name, const std::string& value) {
+        if (!value.empty())
+            text += (text.empty() ? "" : " ") + name + "=" + value;
+    };
+    for (int flag = 1; flag <= 5; ++flag)
+        add("Flag" + std::to_string(flag), row.asString("Flag" + std::to_string(flag)));
+    add("ABC", row.asString("ABC") == "-" ? "" : row.asString("ABC"));
+    add("Tabela", row.asString("Tabela"));
+    add("Qtd", row.asString("Quantidade"));
+    add("Regra", row.asInteger("RegraPrecoCalculo") != 0 ? row.asString("RegraPrecoCalculo") : "");
+    return text;
+}
+
 std::string reason(calc::DesfechoLinhaPlanilha why) {
     switch (why) {
     case calc::DesfechoLinhaPlanilha::OutraLoja:
@@ -44,6 +67,23 @@ void printUnrowed(std::ostream& out, const BatchReport& report) {
         out << "message: " << oneLine(message) << "\n";
 }
 
+void printListRows(std::ostream& out, const BatchReport& report) {
+    dataset::ClientDataSet row(calc::camposLinhaLote());
+    row.replaceRows(report.rows);
+    Table table{{"code", "product", "store", "new prices", "settings", "note"}};
+    for (row.first(); !row.eof(); row.next()) {
+        const std::string loja = row.asString("Empresa");
+        table.push_back({row.asString("Codigo"), row.asString("Produto"), loja,
+                         sixPrices(newPrices(row)), settings(row),
+                         loja != report.listStore ? "another store: written nothing" : ""});
+    }
+    if (report.rows.empty())
+        return;
+    if (report.importFailed)
+        out << "rows the import added before its error:\n";
+    printTable(out, table);
+}
+
 void printRun(std::ostream& out, const BatchReport& report) {
     dataset::ClientDataSet row(calc::camposLinhaLote());
     row.replaceRows(report.rows);
@@ -69,10 +109,13 @@ void printRun(std::ostream& out, const BatchReport& report) {
                          row.isNull("CustoSaida") ? "" : money(row.asFloat("CustoSaida")),
                          calculado, joined(messages)});
     }
-    if (!report.rows.empty())
+    if (report.importFailed)
+        printListRows(out, report);
+    else if (!report.rows.empty())
         printTable(out, table);
     printUnrowed(out, report);
-    const int notReached = static_cast<int>(report.rows.size()) - written - notWritten;
+    const int notReached =
+        report.importFailed ? 0 : static_cast<int>(report.rows.size()) - written - notWritten;
     out << written << " rows written, " << notWritten << " not written";
     if (notReached > 0)
         out << ", " << notReached << " not reached";

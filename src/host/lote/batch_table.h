@@ -12,6 +12,10 @@ namespace lote {
 /// and what stopped it when something did.
 void printRun(std::ostream& out, const BatchReport& report);
 
+/// The rows as the list holds them before a run: store, new prices, settings, and "another
+/// store" for a row the run would refuse; headed as such after a failed import.
+void printListRows(std::ostream& out, const BatchReport& report);
+
 /// The workbook lines that added nothing, with their reasons, and the messages of no row.
 void printUnrowed(std::ostream& out, const BatchReport& report);
 

@@ -25,6 +25,7 @@ std::string joinedWith(const std::vector<std::string>& parts, const char* betwee
 
 void printPreview(std::ostream& out, const BatchReport& report) {
     if (!report.preview) {
+        printListRows(out, report);
         printUnrowed(out, report);
         out << "nothing was previewed; nothing was written to any database\n";
         return;
