@@ -182,7 +182,9 @@ void Database::dropConnection() {
     } catch (const platform::Error&) {
         // The connection is gone already; what the client says of it changes nothing.
     }
-    impl_->kept.abandonServerOf(impl_->name, impl_->watchdog);
+    impl_->kept.abandonServerOf(impl_->name);
+    // A rehearsal's transactions on that server went with it: endRehearsal then says so.
+    impl_->rehearsed.abandonServerOf(impl_->name);
     impl_->reattach = true;
 }
 
