@@ -26,6 +26,14 @@
 namespace calc::test {
 namespace {
 
+/// What a run writes in the store, for "nothing was written".
+constexpr const char* kEstadoDaLoja =
+    "Select p.Codigo, p.Lambre1, p.Lambre2, p.Lambre6, p.Custo_Saida, p.Quant1, "
+    "(Select Count(*) From Calculo), (Select Count(*) From Tabela), "
+    "(Select Count(*) From Preco_Anterior), "
+    "(Select Cast(List(Produto || Flag1 || Flag_Abc) As Varchar(4000)) From N_Promocao) "
+    "From Produtos p Order By p.Codigo";
+
 /// The cells of a printed table line: the texts between runs of two blanks or more.
 std::vector<std::string> celulas(const std::string& linha) {
     std::vector<std::string> partes;
@@ -131,12 +139,7 @@ TEST_F(CalcLote, APreviewKilledOnItsWayLeavesTheStoreAsItWas) {
     for (int i = 0; i < 40000; ++i)
         grande.emplace_back(std::vector{1000001, 1000005, 1000006, 1000010}[i % 4], 100 + i % 9);
     escreverLista("grande.xml", grande);
-    const std::string estado =
-        "Select p.Codigo, p.Lambre1, p.Lambre2, p.Lambre6, p.Custo_Saida, p.Quant1, "
-        "(Select Count(*) From Calculo), (Select Count(*) From Tabela), "
-        "(Select Count(*) From Preco_Anterior), "
-        "(Select Cast(List(Produto || Flag1 || Flag_Abc) As Varchar(4000)) From N_Promocao) "
-        "From Produtos p Order By p.Codigo";
+    const std::string estado = kEstadoDaLoja;
     const std::string antes = linhas(estado);
     // SIGKILL a second into the preview: no handler runs, nothing is rolled back by the program.
     const Saida morta = rodar("--list grande.xml --keep-previous --max-change 0 --dry-run",
@@ -341,12 +344,7 @@ TEST_F(CalcLote, ImportsThePricesOfTheDemoWorkbookAndPricesThem) {
 }
 
 TEST_F(CalcLote, ADryRunPreviewsTheRunExactlyWritesNothingAndSaysWhyLinesAddedNothing) {
-    const std::string estado =
-        "Select p.Codigo, p.Lambre1, p.Lambre2, p.Lambre6, p.Quant1, "
-        "(Select Count(*) From Calculo), (Select Count(*) From Tabela), "
-        "(Select Count(*) From Preco_Anterior), "
-        "(Select Cast(List(Produto || Flag1 || Flag_Abc) As Varchar(4000)) From N_Promocao) "
-        "From Produtos p Order By p.Codigo";
+    const std::string estado = kEstadoDaLoja;
     const std::string antes = linhas(estado);
     const Saida saida = rodar("--workbook demo-lote.xlsx --keep-previous --dry-run");
     ASSERT_EQ(saida.status, 0) << saida.texto;
