@@ -49,8 +49,11 @@ std::vector<std::string> outrasGravacoes(const dataset::ClientDataSet& lista,
         outras.push_back("sai da tabela");
     const bool comPrecos = opcoes.ListaComPrecos;
     const bool carregado = !desfecho.semProduto;
+    // A calculated row's quantity goes into the quantity fields of its promotional table,
+    // which only the copies of the tables 50 000 to 80 000 have.
+    const int tabela = lista.asInteger("Codigo") / 1'000'000;
     const bool quantidade = !lista.asString("Quantidade").empty();
-    if (quantidade && (opcoes.SemCalculo || (comPrecos && feito)))
+    if (quantidade && (opcoes.SemCalculo || (comPrecos && feito && tabela >= 5 && tabela <= 8)))
         outras.push_back("quantidade");
     if (comPrecos && lista.asString("Tabela") == "S" && (opcoes.SemCalculo ? feito : carregado))
         outras.push_back("entra na tabela");
