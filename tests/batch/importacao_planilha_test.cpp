@@ -10,6 +10,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/spin_edit.h"
+#include "support/arquivos_especiais.h"
 #include "support/tela_aberta.h"
 
 #include <filesystem>
@@ -296,6 +297,17 @@ TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
                                R"(<si><t>&a;&a;</t></si></sst>)");
     casos.emplace_back(risos, "Planilha inválida: risos.xlsx, xl/sharedStrings.xml");
     casos.emplace_back(home.path() + "nenhuma.xlsx", "Planilha inválida: nenhuma.xlsx");
+    // What is no regular file is refused before a byte is read, and nothing waits on it.
+    fs::create_directory(home.path() + "pasta.xlsx");
+    casos.emplace_back(home.path() + "pasta.xlsx",
+                       "Planilha inválida: pasta.xlsx: é uma pasta, não um arquivo");
+    const test::PipeSemEscritor pipe(home.path() + "pipe.xlsx");
+    casos.emplace_back(pipe.caminho(), "Planilha inválida: pipe.xlsx: não é um arquivo comum");
+    casos.emplace_back("/dev/zero", "Planilha inválida: zero: não é um arquivo comum");
+    test::arquivoEsparso(home.path() + "enorme.csv", 3ull << 30);
+    casos.emplace_back(home.path() + "enorme.csv",
+                       "Planilha inválida: enorme.csv: arquivo grande demais (3072 MiB; o limite "
+                       "é 1024 MiB)");
 
     for (const auto& [arquivo, inicio] : casos) {
         lista->csDados.emptyDataSet();

@@ -84,6 +84,58 @@ TEST_F(Hostile, XmlEntitiesAreRefused) {
               "Planilha inválida: externa.xlsx, aba 1, posição 33: declaração DOCTYPE não aceita");
 }
 
+TEST_F(Hostile, NestingPastTheDepthBoundIsRefusedInEveryPart) {
+    // Each open element costs the parser memory: millions of levels took gigabytes.
+    const auto nested = [](int levels) {
+        std::string xml;
+        for (int i = 0; i < levels; ++i)
+            xml += "<x>";
+        for (int i = 0; i < levels; ++i)
+            xml += "</x>";
+        return xml;
+    };
+    const std::string deep = nested(1'000'000);
+    const std::string cell = R"(<row r="1"><c r="A1"><v>7</v></c></row>)";
+    const std::string refused =
+        ": elementos aninhados além de " + std::to_string(workbook::kMaxXmlDepth) + " níveis";
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"_rels/.rels", "_rels/.rels"},
+        {"xl/workbook.xml", "xl/workbook.xml"},
+        {"xl/_rels/workbook.xml.rels", "xl/_rels/workbook.xml.rels"},
+        {"xl/sharedStrings.xml", "xl/sharedStrings.xml"},
+        {kSheet, "aba 1"},
+    };
+    for (const auto& [part, where] : parts) {
+        test::ZipEntries entries =
+            test::xlsxParts(test::worksheetXml(cell), "<sst><si><t>a</t></si></sst>");
+        for (auto& [name, bytes] : entries)
+            if (name == part)
+                bytes = "<a>" + deep + "</a>";
+        test::writeZip(folder.file("funda.xlsx"), entries);
+        const std::string error = readError(folder.file("funda.xlsx"));
+        EXPECT_TRUE(error.starts_with("Planilha inválida: funda.xlsx, " + where + ", posição "))
+            << error;
+        EXPECT_TRUE(error.ends_with(refused)) << error;
+    }
+    test::writeZip(folder.file("funda.ods"),
+                   {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                    {"content.xml", "<a>" + deep + "</a>"}});
+    const std::string ods = readError(folder.file("funda.ods"));
+    EXPECT_TRUE(ods.starts_with("Planilha inválida: funda.ods, aba 1, posição ")) << ods;
+    EXPECT_TRUE(ods.ends_with(refused)) << ods;
+
+    // Up to the bound a part reads: the cell lies five levels below the root.
+    const int levels = workbook::kMaxXmlDepth - 5;
+    const std::string around = nested(levels);
+    const std::string inside = around.substr(0, 3 * levels) + cell + around.substr(3 * levels);
+    test::writeZip(folder.file("limite.xlsx"), test::xlsxParts(test::worksheetXml(inside)));
+    EXPECT_EQ(workbook::openWorkbook(folder.file("limite.xlsx"))->sheet(1)->cell("A", 1),
+              workbook::Cell::ofNumber(7));
+    const std::string past = test::worksheetXml("<x>" + inside + "</x>");
+    test::writeZip(folder.file("alem.xlsx"), test::xlsxParts(past));
+    EXPECT_TRUE(readError(folder.file("alem.xlsx")).ends_with(refused));
+}
+
 TEST_F(Hostile, SharedStringsAreBoundedInNumber) {
     // A few megabytes of empty strings would otherwise become gigabytes in memory.
     std::string many = "<sst>";
