@@ -200,6 +200,23 @@ TEST_F(ImportacaoTest, APriceOrCodeThatIsNoNumberEndsTheImportKeepingTheRowsBefo
         {{"G3", "1.250,00"}, "'1.250,00' is not a valid floating point value (célula G3)"},
         {{"A3", 1000002.5}, "'1000002,5' is not a valid integer value (célula A3)"},
         {{"A3", "10O0002"}, "'10O0002' is not a valid integer value (célula A3)"},
+        // Prices the store cannot hold to the cent, flags the flag columns cannot hold: refused
+        // here rather than by the database in the middle of a run, or cut in the list.
+        {{"G3", 1e300},
+         "'1000000000000000052504760255204420248704...' is not a valid price value, larger than "
+         "90.071.992.547.409,91 (célula G3)"},
+        {{"G3", "-100000000000000000,00"},
+         "'-100000000000000000,00' is not a valid price value, larger than 90.071.992.547.409,91 "
+         "(célula G3)"},
+        {{"C3", "não"},
+         "'não' is not a valid flag value, a whole number from -99 to 999 (célula C3)"},
+        {{"D3", 1.5},
+         "'1,5' is not a valid flag value, a whole number from -99 to 999 (célula D3)"},
+        {{"C3", 99999999999.0},
+         "'99999999999' is not a valid flag value, a whole number from -99 to 999 (célula C3)"},
+        // A date's serial number: no flag, and cut to the field it would read "453".
+        {{"D3", 45300.0},
+         "'45300' is not a valid flag value, a whole number from -99 to 999 (célula D3)"},
     };
     for (const auto& [celula, mensagem] : casos) {
         std::vector<CelulaTeste> celulas = {{"A2", "1000001"}, {"B2", "MARUCEDA"}, {"G2", " 3,5 "},
