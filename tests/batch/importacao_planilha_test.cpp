@@ -6,6 +6,7 @@
 #include "batch/form_lote.h"
 #include "planilha_teste.h"
 #include "platform/os/text_file.h"
+#include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -229,6 +230,46 @@ TEST_F(ImportacaoTest, APriceOrCodeThatIsNoNumberEndsTheImportKeepingTheRowsBefo
         EXPECT_FALSE(lista->control("btCalcular").enabled()) << "Executar is not updated";
         EXPECT_EQ(lista->control("lblStatus").caption(), "");
     }
+}
+
+TEST_F(ImportacaoTest, ClosingTheWindowStopsTheImportBeforeTheNextLine) {
+    std::vector<CelulaTeste> celulas;
+    for (int linha = 2; linha < 2000; ++linha) {
+        celulas.push_back({"A" + std::to_string(linha), 1000002.0});
+        celulas.push_back({"B" + std::to_string(linha), "MARUCEDA"});
+        celulas.push_back({"G" + std::to_string(linha), 1.0 * linha});
+    }
+    const std::string arquivo = planilha(celulas);
+    // The clerk's close box, the second time the import lets the window's events run.
+    int eventos = 0;
+    ui::Application::instance().setProcessEventsHook([&] {
+        if (++eventos == 2)
+            lista->close();
+    });
+    dialogs.setModalDriver([&](ui::Form& janela) {
+        if (&janela != lista.get())
+            return janela.control("btOk").clerkClick();
+        dialogs.queueAnswer(ui::Answer::No);
+        dialogs.queueFile(arquivo);
+        evento([&] { janela.control("Button1").clerkClick(); });
+    });
+    evento([&] { lista->showModal(); });
+    ui::Application::instance().setProcessEventsHook({});
+
+    EXPECT_EQ(avisos(), std::vector<std::string>{"Importação interrompida antes da linha 252: a "
+                                                 "lista tem só as linhas lidas até ali." +
+                                                 kRodapeErro});
+    EXPECT_EQ(lista->csDados.recordCount(), 250);
+    EXPECT_EQ(lista->csDados.cellText(249, "NovoPreco2"), "251,00");
+    EXPECT_FALSE(lista->control("btCalcular").enabled()) << "Executar is not updated";
+    EXPECT_EQ(lista->control("lblStatus").caption(), "");
+    // The window closed as its close box closes it: the rows read are in CalcTemp.xml.
+    EXPECT_FALSE(lista->visible());
+    const std::string temp = os::readTextFile(home.path() + "ListaCalculo/CalcTemp.xml");
+    int linhas = 0;
+    for (auto at = temp.find("<ROW "); at != std::string::npos; at = temp.find("<ROW ", at + 1))
+        ++linhas;
+    EXPECT_EQ(linhas, 250);
 }
 
 TEST_F(ImportacaoTest, CancellingTheFileDialogKeepsTheSettingsOfTheQuestionAndTheList) {

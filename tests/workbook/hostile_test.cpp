@@ -194,6 +194,10 @@ TEST_F(Hostile, OtherFormatsStopAtTheirBoundsToo) {
                         R"(<table:table-row><table:table-cell )"
                         R"(office:value-type="float" office:value="1"/>)"
                         R"(</table:table-row>)");
+    const std::string repeated =
+        ods("repetida.ods", R"(<table:table-row table:number-rows-repeated="2147483647">)"
+                            R"(<table:table-cell office:value-type="float" office:value="7"/>)"
+                            R"(</table:table-row>)");
     test::writeZip(
         folder.file("risos.ods"),
         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
@@ -207,6 +211,10 @@ TEST_F(Hostile, OtherFormatsStopAtTheirBoundsToo) {
                                "de XFD na linha 1");
     EXPECT_EQ(readError(tall), "Planilha inválida: alta.ods, aba 1, posição 370: linha além de "
                                "1048576");
+    // A row repeated past the last line stops there: one block, never spread out.
+    const auto sheet = workbook::openWorkbook(repeated)->sheet(1);
+    EXPECT_EQ(sheet->cell("A", workbook::kMaxLines), workbook::Cell::ofNumber(7));
+    EXPECT_EQ(sheet->cell("A", workbook::kMaxLines + 1), workbook::Cell());
     EXPECT_EQ(readError(folder.file("risos.ods")),
               "Planilha inválida: risos.ods, aba 1, posição 33: declaração DOCTYPE não aceita");
     EXPECT_EQ(readError(folder.file("larga.csv")),
