@@ -1,8 +1,8 @@
 // The cost of loading one product and of one store's footer on a store database of realistic
 // size, beside the same statements run bare through the db layer, and the plans the engine
 // chooses for them. Run by hand on an optimised build (CMAKE_BUILD_TYPE=RelWithDebInfo):
-// bin/bench_carga_produto [benchmark options]. The load should cost at most 1,5 times its
-// statements run bare; the footer also pays two store switches and the grid's accumulation
+// bin/bench_carga_produto [benchmark options]. The load should cost at most 0,4 ms; the
+// footer also pays two store switches and the grid's accumulation
 // (bench_trocas_servidor measures the switches on the server path).
 // The large database is generated once (support/loja_grande.h).
 
@@ -59,7 +59,6 @@ void imprimirPlanos() {
         {"ConsultarProduto", calc::kSqlConsultaProduto},
         {"RestaurarCalculo", calc::kSqlRestaurarCalculo},
         {"Copias promocionais", calc::kSqlCopiasPromocionais},
-        {"Copia listada", calc::kSqlCopiaListada},
         {"Rodape: vendas", calc::kSqlVendasRodape},
         {"Rodape: chegada", calc::kSqlChegadaRodape},
     };
@@ -173,7 +172,7 @@ int main(int argc, char** argv) {
     registrar(ambiente);
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
-    imprimirRazao(coletor, "carga/tela", "carga/consultas", " (limite 1,50)");
+    imprimirRazao(coletor, "carga/tela", "carga/consultas", " (meta: carga <= 0,400 ms)");
     imprimirRazao(coletor, "rodape/tela", "rodape/consultas", "");
     imprimirRazao(coletor, "rodape/tela", "rodape/consultas+trocas", " (com as duas trocas)");
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // six calculation records, the 70 000 Tabela row and the 90 000 clearing, each committed on
 // its own) run through the db layer. Run by hand: build/bin/bench_gravar [benchmark options].
 
+#include "modulo/andares.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_text.h"
@@ -37,7 +38,7 @@ calc::test::TempHome& home() {
 /// The main screen on LAMBRE with product 1000001 in it as the load leaves it.
 struct TelaPronta {
     ui::ScriptedDialogs dialogs;
-    calc::TFormPrincipal tela;
+    calc::TFormPrincipal tela{calc::ligarAndares};
 
     TelaPronta() {
         ui::Application::instance().setDialogs(&dialogs);

@@ -16,6 +16,7 @@
 #include "batch/form_lote.h"
 #include "batch/ligar_lote.h"
 #include "batch/linha_lote.h"
+#include "modulo/andares.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -30,6 +31,7 @@
 #include "support/loja_grande.h"
 #include "support/parametros.h"
 #include "support/store_sql.h"
+#include "support/tela_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -74,7 +76,9 @@ struct Ambiente {
             calc::test::insertPropriedade(pasta + "suporte.fdb", ++id, direito, "SYSDBA");
         ui::Application::instance().setDialogs(&dialogos);
         calc::test::connectAsSysdba(banco, lojaDoLote());
-        tela = calc::CallProc("Cálculos de Produtos", 0, 1, 0, lojaDoLote(), "SYSDBA", "", "", {});
+        tela = calc::CallProc(
+            "Cálculos de Produtos", 0, 1, 0, lojaDoLote(), "SYSDBA", "", "",
+            {.SetLibOpen = {}, .anexarJanela = {}, .ligarAndares = calc::ligarAndares});
         tela->activate();
         auto& lojas = tela->get<ui::ComboBox>("eLojas");
         ui::Application::instance().dispatch([&] {
@@ -90,36 +94,23 @@ struct Ambiente {
     /// The batch command on a list of `linhas` in `modo`: "Executar" and its confirmation,
     /// the result window closed. The number of rows written.
     int executar(Modo modo, const std::vector<int>& linhas, int rodada) {
-        int janelas = 0;
-        dialogos.setModalDriver([&](ui::Form& form) {
-            auto& lista = dynamic_cast<calc::TFrmLote&>(form);
-            if (janelas++ > 0) {
-                lista.btFecharClick();
-                return;
-            }
-            dataset::ClientDataSet& d = lista.csDados;
-            for (const int codigo : linhas) {
-                d.append();
-                d.setInteger("Codigo", codigo);
-                d.setInteger("CodRef", codigo);
-                d.setString("Empresa", lista.LojaLote);
-                // A new 30-day price above the current one (11 + n mod 900), a new one each round.
-                d.setFloat("NovoPreco2", 20 + (codigo % 900) * 1.2 + rodada * 0.01);
-                if (modo == Modo::Ajustes) {
-                    d.setString("Flag1", std::to_string(rodada % 2));
-                    d.setString("ABC", rodada % 2 == 0 ? "A" : "B");
-                }
-                d.post();
-            }
-            calc::estadoLote().ListaComPrecos = modo != Modo::Ajustes;
-            lista.get<ui::CheckBox>("eLucroNegativo").setChecked(modo == Modo::Calculo);
-            lista.get<ui::CheckBox>("eNaoCalcular").setChecked(modo == Modo::Direto);
-            lista.btCalcularClick();
-        });
-        dialogos.queueAnswer(ui::Answer::Yes);
-        calc::ResultadoLote resultado;
-        ui::Application::instance().dispatch([&] { resultado = calc::CalcularLote(*tela); });
-        dialogos.setModalDriver({});
+        const calc::ResultadoLote resultado =
+            calc::bench::executarLote(*tela, dialogos, [&](calc::TFrmLote& lista) {
+                for (const int codigo : linhas)
+                    // A new 30-day price above the current one (11 + n mod 900), a new one
+                    // each round.
+                    calc::bench::acrescentarLinha(
+                        lista, codigo, 20 + (codigo % 900) * 1.2 + rodada * 0.01,
+                        [&](dataset::ClientDataSet& d) {
+                            if (modo == Modo::Ajustes) {
+                                d.setString("Flag1", std::to_string(rodada % 2));
+                                d.setString("ABC", rodada % 2 == 0 ? "A" : "B");
+                            }
+                        });
+                calc::estadoLote().ListaComPrecos = modo != Modo::Ajustes;
+                lista.get<ui::CheckBox>("eLucroNegativo").setChecked(modo == Modo::Calculo);
+                lista.get<ui::CheckBox>("eNaoCalcular").setChecked(modo == Modo::Direto);
+            });
         int gravadas = 0;
         dataset::ClientDataSet feitas(calc::camposLinhaLote());
         feitas.replaceRows(resultado.linhas);

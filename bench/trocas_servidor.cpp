@@ -16,8 +16,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "screen/abertura.h"
 #include "screen/form_principal.h"
@@ -26,6 +24,7 @@
 #include "store/store_registry.h"
 #include "support/loja_grande.h"
 #include "support/server_access.h"
+#include "support/tela_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -90,10 +89,7 @@ struct Ambiente {
     /// The load as the clerk types it; the footer is measured on its own.
     void carregar() {
         tela->get<ui::CheckBox>("eRodape").setChecked(false);
-        auto& codigo = tela->get<ui::Edit>("eCodigo");
-        evento([&] { codigo.setFocus(); });
-        codigo.setText(std::to_string(kProdutoMedido));
-        evento([&] { tela->key(ui::keys::Enter); });
+        calc::bench::digitarCodigo(*tela, kProdutoMedido);
     }
 
     /// The clerk releases the mouse on a footer button.

@@ -174,13 +174,10 @@ void Coletor::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void ConsultasBare::carga(int produto) {
-    for (std::string_view sql : {calc::kSqlUltimoCalculo, calc::kSqlPrecosLambre,
-                                 calc::kSqlConsultaProduto, calc::kSqlRestaurarCalculo})
+    for (std::string_view sql :
+         {calc::kSqlUltimoCalculo, calc::kSqlPrecosLambre, calc::kSqlConsultaProduto,
+          calc::kSqlRestaurarCalculo, calc::kSqlCopiasPromocionais})
         calc::abrirPorCodigo(geral, qGeral, sql, produto);
-    db::Query& copias = calc::abrirPorCodigo(geral, qGeral, calc::kSqlCopiasPromocionais, produto);
-    for (; !copias.eof(); copias.next())
-        if (const auto codigo = static_cast<int>(copias.asInt("Codigo")); codigo >= 5000000)
-            calc::abrirPorCodigo(geral2, qGeral2, calc::kSqlCopiaListada, codigo);
 }
 
 void ConsultasBare::rodape(int produto) {

@@ -39,22 +39,20 @@ public:
     std::map<std::string, double> media;
 };
 
-/// The load's and the footer's statements on one query pair per transaction, as the screen
-/// holds them: kept from one run to the next.
+/// The load's and the footer's statements on a read-only query pair, as the screen holds
+/// them: kept from one run to the next, the statements' own cost and nothing else.
 struct ConsultasBare {
     explicit ConsultasBare(db::Database& banco)
-        : geral(banco), qGeral(banco, geral), geral2(banco), qGeral2(banco, geral2) {}
+        : geral(banco, db::Transaction::Access::ReadOnly), qGeral(banco, geral) {}
 
     /// The statements of loading `produto`: its last calculation, the main store's prices, the
-    /// product, its inputs, its copies and each listed copy.
+    /// product, its inputs and its copies with their listing.
     void carga(int produto);
     /// One store's footer statements for `produto`.
     void rodape(int produto);
 
     db::Transaction geral;
     db::Query qGeral;
-    db::Transaction geral2;
-    db::Query qGeral2;
 };
 
 /// Prints "TELA t ms   consultas c ms   razao t/c" with `limite` after it, when both ran.

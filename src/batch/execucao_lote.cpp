@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -177,6 +178,34 @@ private:
     const bool calcula_;
 };
 
+bool mesmoNome(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool contem(std::string_view texto, std::string_view parte) {
+    return !std::ranges::search(texto, parte, [](char x, char y) {
+                return std::tolower(static_cast<unsigned char>(x)) ==
+                       std::tolower(static_cast<unsigned char>(y));
+            }).empty();
+}
+
+/// Whether the writes a row committed before its error make it written, as the row's end
+/// would have marked it: its product's prices when the list carries prices, its flags when
+/// only settings are applied.
+bool gravadaAntesDoErro(const std::vector<db::Write>& gravadas, int codigo,
+                        const OpcoesLote& opcoes) {
+    return std::ranges::any_of(gravadas, [&](const db::Write& escrita) {
+        if (escrita.code != codigo)
+            return false;
+        if (!opcoes.ListaComPrecos)
+            return mesmoNome(escrita.table, "n_promocao");
+        return mesmoNome(escrita.table, "Produtos") && contem(escrita.statement, "Lambre1");
+    });
+}
+
 void marcar(dataset::ClientDataSet& lista, bool feito) {
     lista.setString("Calculado", feito ? "SIM" : "NÃO");
     lista.post();
@@ -207,6 +236,7 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
         if (aoIniciar)
             aoIniciar(posicao, total);
         lista.edit();
+        const db::CommitJournal diario;
         try {
             // A row of another store (a list file edited by hand) would be priced in this
             // store's database.
@@ -215,10 +245,14 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
         } catch (const ui::ScriptError&) {
             throw;
         } catch (const std::exception&) {
-            marcar(lista, false);
+            marcar(lista,
+                   gravadaAntesDoErro(diario.committed(), lista.asInteger("Codigo"), opcoes));
             const std::exception_ptr erro = std::current_exception();
             desmarcarSeguintes(lista);
-            return {posicao, erro};
+            return {.linhaDoErro = posicao,
+                    .erro = erro,
+                    .gravadasAntesDoErro = diario.committed(),
+                    .naoConfirmadas = diario.unconfirmed()};
         }
     }
     return {};

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/commit_journal.h"
+
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace dataset {
 class ClientDataSet;
@@ -32,6 +35,10 @@ using AoIniciarLinha = std::function<void(int posicao, int total)>;
 struct FimDasLinhas {
     int linhaDoErro = 0;
     std::exception_ptr erro{};
+    /// What the row of the error had committed before it, and what it had sent to be
+    /// committed when the connection went, so that it may or may not be written.
+    std::vector<db::Write> gravadasAntesDoErro{};
+    std::vector<db::Write> naoConfirmadas{};
     /// A stop request (SIGTERM, SIGINT: os::stopSignal) ended the loop before a row.
     bool interrompido = false;
 };
@@ -41,8 +48,10 @@ struct FimDasLinhas {
 /// written (flags, prices or the calculation): a row of a store other than `loja`, a product
 /// the load did not find, a save stopped by a refusal or a direct write that reached no
 /// product is "NÃO". Rows of the options' kind also get Lucro and CustoSaida from the screen.
-/// An error at a row (not a script's unanswered dialog, which goes on) marks that row "NÃO"
-/// and ends the loop, the rows before it keeping their results and the rows after it losing
+/// An error at a row (not a script's unanswered dialog, which goes on) ends the loop; that row
+/// is "SIM" when what it had committed before the error makes it written (the prices of its
+/// product; in settings only, its flags), "NÃO" otherwise, and what it had committed is
+/// returned; the rows before it keeping their results and the rows after it losing
 /// any mark an earlier run left. A stop request of the process ends the loop between rows:
 /// the row on hand is finished, the rest are left as they were.
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,

@@ -36,8 +36,9 @@ std::string juntarProduto(const db::Query& q) {
 } // namespace
 
 TFrmLote::TFrmLote(db::Database& AIBKVL)
-    : ui::Form("TFrmLote"), csDados(camposLinhaLote()), Tra_Geral(AIBKVL),
-      Qry_Geral(AIBKVL, Tra_Geral), tra(AIBKVL), qry(AIBKVL, tra) {
+    : ui::Form("TFrmLote"), csDados(camposLinhaLote()),
+      Tra_Geral(AIBKVL, db::Transaction::Access::ReadOnly), Qry_Geral(AIBKVL, Tra_Geral),
+      tra(AIBKVL), qry(AIBKVL, tra) {
     setCaption("Calculo em Lote");
     setGeometry({0, 0, 1012, 522});
     const std::vector<ui::ControlSpec> specs = layoutLote();

@@ -46,7 +46,8 @@ public:
     /// wants to know why a line added nothing.
     AoLerLinhaPlanilha AoLerLinha;
 
-    // The window's pairs on the main screen's connection: product look-up and import, removal.
+    // The window's pairs on the main screen's connection: product look-up and import (reads
+    // only), removal.
     db::Transaction Tra_Geral;
     db::Query Qry_Geral;
     db::Transaction tra;

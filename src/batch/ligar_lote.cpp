@@ -97,6 +97,8 @@ void mostrarResultado(TFormPrincipal& tela, const dataset::ClientDataSet& trabal
 
 void registrarErro(ResultadoLote& resultado, const FimDasLinhas& fim) {
     resultado.linhaDoErro = fim.linhaDoErro;
+    resultado.gravadasAntesDoErro = fim.gravadasAntesDoErro;
+    resultado.naoConfirmadas = fim.naoConfirmadas;
     try {
         std::rethrow_exception(fim.erro);
     } catch (const std::exception& erro) {

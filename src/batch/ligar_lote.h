@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/execucao_lote.h"
-#include "platform/dataset/field.h"
+#include "platform/dataset/row_table.h"
 
 #include <string>
 #include <string_view>
@@ -23,12 +23,16 @@ struct ResultadoLote {
     /// The rows as the run left them (Calculado "SIM" or "NÃO", empty after the row whose
     /// error ended the run; Lucro, CustoSaida), in the fields of camposLinhaLote; empty when
     /// nothing ran.
-    std::vector<dataset::Row> linhas;
+    dataset::RowTable linhas;
     /// The position from 1 of the row whose error ended the run, with the error's class and
     /// message; 0 when the run reached its end.
     int linhaDoErro = 0;
     std::string classeDoErro;
     std::string mensagemDoErro;
+    /// The writes the row of the error had committed before it, and those whose commit was
+    /// on its way when the connection went (they may be written).
+    std::vector<db::Write> gravadasAntesDoErro;
+    std::vector<db::Write> naoConfirmadas;
     /// A stop request of the process (SIGTERM, SIGINT) ended the run between two rows; the
     /// rows not reached have no Calculado.
     bool interrompido = false;

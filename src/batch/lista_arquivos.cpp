@@ -1,5 +1,6 @@
 #include "batch/lista_arquivos.h"
 
+#include "batch/limites_lista.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/dataset/data_packet.h"
 #include "platform/error.h"
@@ -48,8 +49,27 @@ void gravarLista(const std::string& caminho, const dataset::ClientDataSet& lista
     dataset::writeDataPacket(caminho, lista.fields(), lista.rows());
 }
 
+namespace {
+
+// Why a value of a list file may not reach a store, as the batch run would hand it on: a flag
+// the flag columns cannot take, an amount no column holds to the cent.
+dataset::ValueCheck valoresDaLista(const std::vector<dataset::FieldDef>& campos) {
+    return [&campos](std::size_t campo, const dataset::Value& valor) -> const char* {
+        if (const auto* numero = std::get_if<double>(&valor); numero && !valorCabeNaLista(*numero))
+            return "is not an amount the store holds to the cent";
+        // Flag1 … Flag5 are the only fields so named.
+        if (const auto* texto = std::get_if<std::string>(&valor);
+            texto && campos[campo].name.starts_with("Flag") && !flagCabeNaLista(*texto))
+            return "is not a whole number the flag columns hold";
+        return nullptr;
+    };
+}
+
+} // namespace
+
 void abrirLista(const std::string& caminho, dataset::ClientDataSet& lista) {
-    lista.replaceRows(dataset::readDataPacket(caminho, lista.fields()));
+    lista.replaceRows(
+        dataset::readDataPacket(caminho, lista.fields(), valoresDaLista(lista.fields())));
 }
 
 } // namespace calc

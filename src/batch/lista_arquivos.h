@@ -27,8 +27,9 @@ std::string caminhoLista(std::string_view nome);
 /// Writes every row of the list to `caminho` in the list-file format, through a temporary file
 /// renamed over it, so a failed write leaves the old file whole; errors propagate.
 void gravarLista(const std::string& caminho, const dataset::ClientDataSet& lista);
-/// Replaces the rows of the list by those of the file; a file that cannot be read as a list
-/// throws platform::Error naming it and the list keeps its rows.
+/// Replaces the rows of the list by those of the file; a file that cannot be read as a list, or
+/// a row whose flag or amount cannot reach a store (limites_lista.h), throws platform::Error
+/// naming the file, the row and the field, and the list keeps its rows.
 void abrirLista(const std::string& caminho, dataset::ClientDataSet& lista);
 
 } // namespace calc

@@ -1,5 +1,6 @@
 #include "plugin/open_screens.h"
 
+#include "modulo/andares.h"
 #include "platform/ui/application.h"
 #include "plugin/host_notice.h"
 #include "qtview/embed.h"
@@ -58,6 +59,7 @@ void openScreen(std::string_view caption, void* parent, std::int32_t libraryId,
             [&aberta](ui::Form& form, std::uintptr_t janela) {
                 aberta.vista = qtview::embedForm(form, reinterpret_cast<QWidget*>(janela));
             },
+        .ligarAndares = ligarAndares,
     };
     aberta.tela = CallProc(caption, reinterpret_cast<std::uintptr_t>(parent), libraryId, 0,
                            database, user, password, {}, host);

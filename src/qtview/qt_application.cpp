@@ -2,6 +2,7 @@
 
 #include "platform/ui/application.h"
 #include "qtview/qt_dialogs.h"
+#include "qtview/qt_translations.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,6 +11,7 @@ namespace qtview {
 
 void useQt() {
     static QtDialogs dialogs;
+    speakBrazilianPortuguese();
     ui::Application& application = ui::Application::instance();
     application.setDialogs(&dialogs);
     application.setProcessEventsHook([] { QCoreApplication::processEvents(); });

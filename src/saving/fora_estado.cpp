@@ -69,8 +69,7 @@ void passarForaEstado(TFormPrincipal& tela) {
 void chForaClick(TFormPrincipal& tela) {
     const ui::Form& form = tela;
     const bool fora = form.get<ui::CheckBox>("chFora").checked();
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
+    db::Query& q = tela.qryLeitura;
     q.setSql(fora ? "Select Codigo, Codigo_Referencia As CodRef, Vintraleo1 As Preco1, "
                     "Vintraleo2 As Preco2, Vintraleo3 As Preco3, Vintraleo4 As Preco4 "
                     "From Produtos Where Codigo_Referencia = :Codigo"

@@ -29,7 +29,7 @@ void SalvarPrecoAnterior(TFormPrincipal& tela, int codigo) {
     tela.MostrarStatus("Salvando preço anterior");
     const std::string filtro =
         ehProdutoNormal(codigo) ? "Where codigo_referencia = :Codigo" : "Where codigo = :Codigo";
-    db::Query& linha = abrirPorCodigo(tela.tra_Geral2, tela.qry_Geral2,
+    db::Query& linha = abrirPorCodigo(tela.traLeitura, tela.qryLeitura,
                                       kColunasProduto + filtro + " Order By codigo", codigo);
     db::Query& q = tela.Qry_Geral;
     q.setSql(kGuardarPrecoAnterior);

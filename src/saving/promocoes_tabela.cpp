@@ -50,8 +50,7 @@ struct LinhaCopia {
 };
 
 LinhaCopia lerCopia(TFormPrincipal& tela, int codigo) {
-    tela.Tra_Geral.restart();
-    db::Query& q = tela.Qry_Geral;
+    db::Query& q = tela.qryLeitura;
     q.setSql("Select codigo, Lambre1, Lambre2, Lambre3, Lambre4, quant1, quant2, quant3, "
              "quant4, Codigo_Referencia From Produtos Where codigo = :codigo");
     q.setInt("codigo", codigo);

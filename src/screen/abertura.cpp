@@ -60,7 +60,7 @@ std::unique_ptr<TFormPrincipal> CallProc(std::string_view legenda, std::uintptr_
                                          std::string_view banco, std::string_view usuario,
                                          std::string_view senha, std::string_view,
                                          const LigacoesHost& host) {
-    auto tela = std::make_unique<TFormPrincipal>();
+    auto tela = std::make_unique<TFormPrincipal>(host.ligarAndares);
     try {
         if (janelaPai != 0 && host.anexarJanela)
             host.anexarJanela(*tela, janelaPai);

@@ -20,6 +20,9 @@ struct LigacoesHost {
     /// Puts the form's window inside the host window `janelaPai` (not 0), maximised in it;
     /// empty when the form is to have no window.
     std::function<void(ui::Form& form, std::uintptr_t janelaPai)> anexarJanela;
+    /// Binds the floors built on the screen while the form is built (modulo/andares.h:
+    /// ligarAndares); empty for the screen alone, without saving nor batch.
+    std::function<void(TFormPrincipal& tela)> ligarAndares;
 };
 
 /// Opens the price-calculation screen as the host's CallProc does, arguments in the host's

@@ -44,7 +44,7 @@ std::optional<std::size_t> grupoDoCodigo(int codigo) {
 void mostrarCopia(TFormPrincipal& tela, const db::Query& q, int codigo, std::size_t indice) {
     const GrupoPromocional& grupo = kGruposPromocionais[indice];
     const ColunasCopia& colunas = kColunasCopia[indice];
-    const bool listada = CopiaListada(tela, codigo);
+    const bool listada = q.asInt("Listada") != 0;
     tela.get<ui::CheckBox>(grupo.caixa).setChecked(listada);
     ui::Control& rotulo = tela.control(grupo.rotuloCodigo);
     rotulo.setCaption(std::to_string(codigo));
@@ -68,12 +68,8 @@ void mostrarCopia(TFormPrincipal& tela, const db::Query& q, int codigo, std::siz
 
 } // namespace
 
-bool CopiaListada(TFormPrincipal& tela, int codigo) {
-    return !abrirPorCodigo(tela.tra_Geral2, tela.qry_Geral2, kSqlCopiaListada, codigo).eof();
-}
-
 void PreencherCopiasPromocionais(TFormPrincipal& tela) {
-    db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlCopiasPromocionais,
+    db::Query& q = abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlCopiasPromocionais,
                                   codigoReferencia(tela));
     tela.AceitaCliquePromocao = false;
     for (; !q.eof(); q.next()) {

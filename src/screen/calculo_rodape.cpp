@@ -145,15 +145,22 @@ void copiarParaBloco(TFormPrincipal& tela, const BlocoCompras& bloco) {
 } // namespace
 
 void somarVendas(TFormPrincipal& tela, int referencia) {
-    db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlVendasRodape, referencia);
+    somarLinhasVendas(
+        tela, abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlVendasRodape, referencia));
+}
+
+void somarLinhasVendas(TFormPrincipal& tela, db::Query& q) {
     tela.MostrarStatus("Rodapé.... Mostrando valores");
-    for (; !q.eof(); q.next())
+    for (q.first(); !q.eof(); q.next())
         somarLinha(tela, q);
 }
 
 std::optional<Chegada> lerChegada(TFormPrincipal& tela, int referencia) {
-    const db::Query& q =
-        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlChegadaRodape, referencia);
+    return primeiraChegada(
+        abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlChegadaRodape, referencia));
+}
+
+std::optional<Chegada> primeiraChegada(const db::Query& q) {
     if (q.eof())
         return std::nullopt;
     std::string origem = q.asString("fornecedor");

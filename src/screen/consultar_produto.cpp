@@ -137,7 +137,7 @@ bool ConsultarProduto(TFormPrincipal& tela) {
         return false;
     tela.MostrarStatus("Obtendo informações do produto");
     const db::Query& q =
-        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlConsultaProduto, codigo);
+        abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlConsultaProduto, codigo);
     // Two copies of the product in one table give several rows; the first one is used.
     if (q.eof())
         return false;

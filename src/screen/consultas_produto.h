@@ -58,14 +58,13 @@ inline constexpr std::string_view kSqlConsultaProduto =
 inline constexpr std::string_view kSqlRestaurarCalculo =
     "select * from Calculo where Codigo = :Codigo";
 
-/// The normal product :Codigo and all its copies, in the database's order.
+/// The normal product :Codigo and all its copies, in the database's order, each with Listada
+/// 1 when one of the promotional tables lists it (0 otherwise): one statement for the block.
 inline constexpr std::string_view kSqlCopiasPromocionais =
-    "select Codigo, Lambre1, Lambre2, Lambre3, Lambre4, Quant1, Quant2, Quant3, Quant4, "
-    "Estoque_Atual from Produtos where Codigo_Referencia = :Codigo";
-
-/// A row when the copy :Codigo is listed in one of the promotional tables.
-inline constexpr std::string_view kSqlCopiaListada =
-    "select Codigo from Tabela where Promocao in ('50000', '60000', '70000', '80000', '90000') "
-    "and Codigo = :Codigo";
+    "select p.Codigo, p.Lambre1, p.Lambre2, p.Lambre3, p.Lambre4, p.Quant1, p.Quant2, "
+    "p.Quant3, p.Quant4, p.Estoque_Atual, "
+    "case when exists (select 1 from Tabela t where t.Codigo = p.Codigo and t.Promocao in "
+    "('50000', '60000', '70000', '80000', '90000')) then 1 else 0 end as Listada "
+    "from Produtos p where p.Codigo_Referencia = :Codigo";
 
 } // namespace calc

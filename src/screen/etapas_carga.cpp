@@ -26,7 +26,7 @@ bool naLambre(const TFormPrincipal& tela) {
 void lerPrecosLambre(TFormPrincipal& tela) {
     Planilha& p = tela.motor().planilha();
     const db::Query& q =
-        abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlPrecosLambre, p.codigoProduto());
+        abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlPrecosLambre, p.codigoProduto());
     ui::NumericEdit* campos[] = {&p.vlLambre1, &p.vlLambre2, &p.vlLambre3,
                                  &p.vlLambre4, &p.VlLambre5, &p.VlLambre6};
     ui::Control& lucro = tela.control("LabelLucroLambre");
@@ -45,7 +45,7 @@ void lerPrecosLambre(TFormPrincipal& tela) {
 
 void UltimoCalculo(TFormPrincipal& tela) {
     tela.MostrarStatus("Verificando último cálculo do produto");
-    const db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlUltimoCalculo,
+    const db::Query& q = abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlUltimoCalculo,
                                         tela.motor().planilha().codigoProduto());
     tela.control("Label57").setCaption("Último Cálculo: " + q.asString("usuario") + " em " +
                                        q.asString("data_hora"));
@@ -78,7 +78,7 @@ void RestaurarCalculo(TFormPrincipal& tela) {
     Planilha& p = tela.motor().planilha();
     ContextoProduto& produto = tela.Produto;
     tela.MostrarStatus("Verificando último cálculo do produto");
-    const db::Query& q = abrirPorCodigo(tela.Tra_Geral, tela.Qry_Geral, kSqlRestaurarCalculo,
+    const db::Query& q = abrirPorCodigo(tela.traLeitura, tela.qryLeitura, kSqlRestaurarCalculo,
                                         codigoReferencia(tela));
     if (std::trunc(p.eCAT.value()) < 1)
         p.eCAT.setValue(static_cast<double>(q.asInt("CAT")));

@@ -1,13 +1,11 @@
 #include "screen/form_principal.h"
 
-#include "batch/ligar_lote.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/keys.h"
 #include "pricing/eventos_planilha.h"
 #include "pricing/motor_calculo.h"
 #include "pricing/tela_calculo.h"
-#include "saving/ligar_gravacao.h"
 #include "screen/carga_produto.h"
 #include "screen/layout_principal.h"
 #include "screen/rodape.h"
@@ -41,11 +39,11 @@ private:
     TFormPrincipal& tela_;
 };
 
-TFormPrincipal::TFormPrincipal() : ui::Form("TFormPrincipal") {
+TFormPrincipal::TFormPrincipal(const LigarAndares& ligarAndares) : ui::Form("TFormPrincipal") {
     declararTelaPrincipal(*this);
     telaDoMotor_ = std::make_unique<TelaDoMotor>(*this);
     motor_ = std::make_unique<MotorCalculo>(*this, *telaDoMotor_);
-    ligarEventos();
+    ligarEventos(ligarAndares);
     create();
 }
 
@@ -56,7 +54,7 @@ TFormPrincipal::~TFormPrincipal() {
     }
 }
 
-void TFormPrincipal::ligarEventos() {
+void TFormPrincipal::ligarEventos(const LigarAndares& ligarAndares) {
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };
     onClose = [this] { FormClose(); };
@@ -65,8 +63,8 @@ void TFormPrincipal::ligarEventos() {
     ligarEventosPlanilha(*motor_);
     ligarCargaProduto(*this);
     ligarRodape(*this);
-    ligarGravacao(*this);
-    ligarLote(*this);
+    if (ligarAndares)
+        ligarAndares(*this);
 }
 
 void TFormPrincipal::FormCreate() {

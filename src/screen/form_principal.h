@@ -25,9 +25,13 @@ class MotorCalculo;
 /// components (their onClick, onEnter...) and fill the hooks below.
 class TFormPrincipal : public ui::Form {
 public:
-    /// Declares the components, binds the handlers and runs FormCreate (which installs the
-    /// application-wide error handler). Nothing is connected yet.
-    TFormPrincipal();
+    /// Binds the handlers of the floors built on the screen (the saving, the batch).
+    using LigarAndares = std::function<void(TFormPrincipal&)>;
+
+    /// Declares the components, binds the screen's handlers and then those of `ligarAndares`,
+    /// and runs FormCreate (which installs the application-wide error handler). Nothing is
+    /// connected yet.
+    explicit TFormPrincipal(const LigarAndares& ligarAndares = {});
     /// Removes the error handler when this screen installed it.
     ~TFormPrincipal() override;
 
@@ -72,11 +76,16 @@ public:
     db::Query qry_Geral2{AIBKVL, tra_Geral2};
     db::Transaction tra3{AIBKVL};
     db::Query qry3{AIBKVL, tra3};
+    /// The reads of the screen (the load, the footer, the look-ups of the save): they see what
+    /// a restarted Tra_Geral would, on the attachment's kept read-only transaction, so a
+    /// look-up pays no transaction start and commit.
+    db::Transaction traLeitura{AIBKVL, db::Transaction::Access::ReadOnly};
+    db::Query qryLeitura{AIBKVL, traLeitura};
 
     /// The price engine working on this screen's calculation sheet.
     MotorCalculo& motor() { return *motor_; }
 
-    /// Saves the loaded calculation (F5 and btGravar); empty until the saving part binds it.
+    /// Saves the loaded calculation (F5 and btGravar); empty unless the saving is bound.
     std::function<void()> GravarCalculo;
 
     // Form events.
@@ -104,8 +113,9 @@ public:
 
     // Permissions.
     /// Loads PermCalculo50000, PermCalculo, PermPromocoes (with PromocoesBloqueadas) and
-    /// PermNegativo in this order from the support database; each load comes back to
-    /// BancoAtual, also when it fails, and a failure leaves the later flags as they were.
+    /// PermNegativo in this order from the support database, visited once; the connection
+    /// comes back to BancoAtual, also when a load fails, and a failure leaves the later flags
+    /// as they were.
     void CarregarPermissoes();
     /// Enables the prices and the promotion fields unless the numeric promotion shown in
     /// ePromoNumerica is locked (compared without letter case) and PermPromocoes is false.
@@ -141,7 +151,7 @@ public:
 private:
     class TelaDoMotor;
 
-    void ligarEventos();
+    void ligarEventos(const LigarAndares& ligarAndares);
 
     std::unique_ptr<TelaDoMotor> telaDoMotor_;
     std::unique_ptr<MotorCalculo> motor_;

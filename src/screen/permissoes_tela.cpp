@@ -8,19 +8,26 @@ namespace calc {
 
 void TFormPrincipal::CarregarPermissoes() {
     const PermissionSession sessao{.database = AIBKVL,
-                                   .transaction = Tra_Geral,
-                                   .query = Qry_Geral,
+                                   .transaction = traLeitura,
+                                   .query = qryLeitura,
                                    .supportLocation = Locais.ofSupport(),
                                    .workingDatabase = BancoAtual,
                                    .user = UsuarioSessao};
-    // Each flag is set as soon as its load succeeds: a failing load leaves the later ones.
-    PermCalculo50000 = loadPlainRight(sessao, PlainRight::Calculo50000);
-    PermCalculo = loadPlainRight(sessao, PlainRight::Calculo);
-    PromotionsRight promocoes = loadPromotionsRight(sessao);
-    PermPromocoes = promocoes.granted;
-    if (promocoes.locked)
-        PromocoesBloqueadas = std::move(*promocoes.locked);
-    PermNegativo = loadPlainRight(sessao, PlainRight::Negativo);
+    // Each flag that was loaded is set: a failing load leaves the later ones as they were.
+    SessionRights direitos = loadSessionRights(sessao);
+    if (direitos.calculo50000)
+        PermCalculo50000 = *direitos.calculo50000;
+    if (direitos.calculo)
+        PermCalculo = *direitos.calculo;
+    if (direitos.promotions) {
+        PermPromocoes = direitos.promotions->granted;
+        if (direitos.promotions->locked)
+            PromocoesBloqueadas = std::move(*direitos.promotions->locked);
+    }
+    if (direitos.negativo)
+        PermNegativo = *direitos.negativo;
+    if (direitos.error)
+        std::rethrow_exception(direitos.error);
 }
 
 void TFormPrincipal::AplicarTravaPromocao() {

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace db {
+class Query;
+}
+
 namespace calc {
 
 class TFormPrincipal;
@@ -23,9 +27,13 @@ struct Chegada {
 /// Adds the sales and transfers of the last 366 days of `referencia` on the connected
 /// database to the footer grid.
 void somarVendas(TFormPrincipal& tela, int referencia);
+/// Adds the rows of the sales statement (kSqlVendasRodape) read in `vendas` to the grid.
+void somarLinhasVendas(TFormPrincipal& tela, db::Query& vendas);
 
 /// The first receipt of `referencia` on the connected database that has its matching entry.
 std::optional<Chegada> lerChegada(TFormPrincipal& tela, int referencia);
+/// The first receipt that the arrival statement (kSqlChegadaRodape) read in `chegadas`.
+std::optional<Chegada> primeiraChegada(const db::Query& chegadas);
 
 /// The last-arrival labels and the entry date; "Não houve lançamentos desse código" without
 /// a receipt, the entry date then unchanged.

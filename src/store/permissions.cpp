@@ -7,26 +7,10 @@
 #include "store/connection_switch.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace calc {
 
 namespace {
-
-/// Runs `work` on the support database with a fresh transaction, then goes back to the
-/// working database. When a step fails the connection goes back all the same before the error
-/// goes on; should going back fail too, that error goes on instead.
-void visitSupport(const PermissionSession& session, const std::function<void()>& work) {
-    try {
-        connectToSupport(session.database, session.supportLocation);
-        session.transaction.restart();
-        work();
-    } catch (...) {
-        connectTo(session.database, session.workingDatabase);
-        throw;
-    }
-    connectTo(session.database, session.workingDatabase);
-}
 
 char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -56,31 +40,52 @@ std::string_view propertyName(PlainRight right) {
     return {};
 }
 
-bool loadPlainRight(const PermissionSession& session, PlainRight right) {
-    bool granted = false;
-    visitSupport(session, [&] {
-        // The property name is one of our constants; the user name only ever a parameter.
-        session.query.setSql("select ID from Propriedade where NOME = '" +
-                             std::string(propertyName(right)) + "' and VALOR like :Valor");
-        session.query.setText("Valor", "%" + session.user + "%");
-        session.query.open();
-        granted = !session.query.eof() && session.query.asInt("ID") > 0;
-        session.query.close();
-    });
+namespace {
+
+bool readPlainRight(const PermissionSession& session, PlainRight right) {
+    // One statement for the three plain rights: prepared once per attachment.
+    session.query.setSql("select ID from Propriedade where NOME = :Nome and VALOR like :Valor");
+    session.query.setText("Nome", propertyName(right));
+    session.query.setText("Valor", "%" + session.user + "%");
+    session.query.open();
+    const bool granted = !session.query.eof() && session.query.asInt("ID") > 0;
+    session.query.close();
     return granted;
 }
 
-PromotionsRight loadPromotionsRight(const PermissionSession& session) {
+PromotionsRight readPromotionsRight(const PermissionSession& session) {
     PromotionsRight right;
-    visitSupport(session, [&] {
-        session.query.setSql("select ID, Valor from Propriedade where NOME = '" +
-                             std::string(kPromotionsProperty) + "'");
-        session.query.open();
-        if (!session.query.eof())
-            right = readPromotionsValue(session.query.asString("Valor"), session.user);
-        session.query.close();
-    });
+    session.query.setSql("select ID, Valor from Propriedade where NOME = '" +
+                         std::string(kPromotionsProperty) + "'");
+    session.query.open();
+    if (!session.query.eof())
+        right = readPromotionsValue(session.query.asString("Valor"), session.user);
+    session.query.close();
     return right;
+}
+
+} // namespace
+
+SessionRights loadSessionRights(const PermissionSession& session) {
+    SessionRights rights;
+    try {
+        connectToSupport(session.database, session.supportLocation);
+        session.transaction.restart();
+        rights.calculo50000 = readPlainRight(session, PlainRight::Calculo50000);
+        rights.calculo = readPlainRight(session, PlainRight::Calculo);
+        rights.promotions = readPromotionsRight(session);
+        rights.negativo = readPlainRight(session, PlainRight::Negativo);
+    } catch (...) {
+        rights.error = std::current_exception();
+    }
+    try {
+        connectTo(session.database, session.workingDatabase);
+    } catch (...) {
+        if (!rights.error) // each right's own visit would have failed coming back from the first
+            rights = SessionRights{};
+        rights.error = std::current_exception();
+    }
+    return rights;
 }
 
 PromotionsRight readPromotionsValue(std::string_view value, std::string_view user) {

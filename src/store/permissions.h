@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,12 +35,6 @@ struct PermissionSession {
     const std::string& user;
 };
 
-/// True when the property of `right` has a row with an ID above 0 whose value contains the
-/// user name anywhere (a LIKE '%user%' parameter, so "ANA" also matches "MARIANA"); false
-/// without such a row. Visits the support database and comes back to the working database,
-/// also when a step fails (the error then goes on).
-bool loadPlainRight(const PermissionSession& session, PlainRight right);
-
 /// The promotions right and the list of locked promotions.
 struct PromotionsRight {
     bool granted = true;
@@ -47,10 +42,26 @@ struct PromotionsRight {
     std::optional<std::vector<std::string>> locked;
 };
 
-/// Reads the promotions property from the support database (visited as for loadPlainRight):
-/// without the property the right is granted and no list comes back; otherwise as
-/// readPromotionsValue on the first row's value.
-PromotionsRight loadPromotionsRight(const PermissionSession& session);
+/// The rights an activation loads, each nullopt when it was not loaded.
+struct SessionRights {
+    std::optional<bool> calculo50000;
+    std::optional<bool> calculo;
+    std::optional<PromotionsRight> promotions;
+    std::optional<bool> negativo;
+    /// What stopped the loads; null when every right was loaded.
+    std::exception_ptr error;
+};
+
+/// Loads, in this order, PermCalculo50000, PermCalculo, the promotions right and PermNegativo
+/// from the support database, in one visit of it, then comes back to the working database,
+/// also when a step fails. A plain right is granted when its property has a row with an ID
+/// above 0 whose value contains the user name anywhere (a LIKE '%user%' parameter, so "ANA"
+/// also matches "MARIANA"). Without the promotions property that right is granted and no list
+/// comes back; otherwise as readPromotionsValue on the first row's value. The first read
+/// that fails ends the loads: the rights before it come back, with its error, or with the
+/// error of coming back when that fails too; when only coming back fails, none comes back,
+/// as a visit of its own for each right would have failed at the first.
+SessionRights loadSessionRights(const PermissionSession& session);
 
 /// The right and the list in a property value V: the list is the text that starts three
 /// characters after the first ":" and ends two characters before the first "," (empty when

@@ -71,8 +71,13 @@ TEST_F(ExecucaoLoteTest, TheResultHoldsTheRowsAndTheErrorThatEndedTheRun) {
     std::vector<std::string> devolvidas;
     for (const dataset::Row& row : resultado.linhas)
         devolvidas.push_back(calculado(campos, row));
-    const std::vector<std::string> esperadas{"SIM", "NÃO", "NÃO", ""};
+    // The prices of 1000017 were committed before its calculation record failed: written.
+    const std::vector<std::string> esperadas{"SIM", "NÃO", "SIM", ""};
     EXPECT_EQ(devolvidas, esperadas);
+    ASSERT_EQ(resultado.gravadasAntesDoErro.size(), 1u);
+    EXPECT_EQ(resultado.gravadasAntesDoErro[0].table, "Produtos");
+    EXPECT_EQ(resultado.gravadasAntesDoErro[0].code, 1000017);
+    EXPECT_TRUE(resultado.naoConfirmadas.empty());
     // The result window showed the same rows, with "Executar" disabled.
     EXPECT_EQ(marcas, esperadas);
     EXPECT_FALSE(executarDoResultado);

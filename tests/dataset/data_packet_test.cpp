@@ -78,21 +78,41 @@ const std::string kHeader = R"(<?xml version="1.0" standalone="yes"?><DATAPACKET
                             R"(<FIELD attrname="Flag1" fieldtype="string" WIDTH="3"/>)"
                             R"(</FIELDS><PARAMS/></METADATA><ROWDATA>)";
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 std::string packetWithRows(const std::string& rows) {
     return kHeader + rows + "</ROWDATA></DATAPACKET>";
 }
 
+// What the writer writes: each text's WIDTH the most UTF-8 bytes its characters take, and the
+// change log of rows inserted.
+std::string writtenPacket(const std::string& params, const std::string& rows) {
+    return R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0">)"
+           R"(<METADATA><FIELDS><FIELD attrname="Codigo" fieldtype="i4"/>)"
+           R"(<FIELD attrname="Produto" fieldtype="string" WIDTH="240"/>)"
+           R"(<FIELD attrname="Valor" fieldtype="r8"/>)"
+           R"(<FIELD attrname="Flag1" fieldtype="string" WIDTH="12"/>)"
+           R"(</FIELDS>)" +
+           params + "</METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
+}
+
 } // namespace
 
-TEST(DataPacket, WritesTheDeclarationFieldsAndOneRowPerRowWithoutItsEmptyValues) {
+TEST(DataPacket, WritesTheDeclarationFieldsAndOneInsertedRowPerRowWithoutItsEmptyValues) {
     const std::vector<Row> rows = {
         row(std::int32_t{5000012}, std::string("PNEU \"A\" & <B>"), 12.5, kEmpty),
-        row(kEmpty, kEmpty, kEmpty, std::string(""))};
+        row(kEmpty, kEmpty, kEmpty, std::string("")), row(kEmpty, kEmpty, kEmpty, kEmpty)};
     EXPECT_EQ(dataset::formatDataPacket(kFields, rows),
-              packetWithRows(R"(<ROW RowState="4" Codigo="5000012" )"
-                             R"(Produto="PNEU &quot;A&quot; &amp; &lt;B>" Valor="12.5"/>)"
-                             R"(<ROW RowState="4" Flag1=""/>)"));
-    EXPECT_EQ(dataset::formatDataPacket(kFields, {}), packetWithRows(""));
+              writtenPacket(R"(<PARAMS CHANGE_LOG="1 0 4 2 0 4 3 0 4"/>)",
+                            R"(<ROW RowState="4" Codigo="5000012" )"
+                            R"(Produto="PNEU &quot;A&quot; &amp; &lt;B>" Valor="12.5"/>)"
+                            R"(<ROW RowState="4" Flag1=""/><ROW RowState="4"/>)"));
+    EXPECT_EQ(dataset::formatDataPacket(kFields, {}), writtenPacket("<PARAMS/>", ""));
     EXPECT_TRUE(parse(packetWithRows("")).empty());
 }
 
@@ -105,7 +125,7 @@ TEST(DataPacket, EveryValueReadsBackExactly) {
             std::string("NÃO")),
         row(std::numeric_limits<std::int32_t>::max(), std::string("\"&<>' &amp; &#13;"),
             std::numeric_limits<double>::denorm_min(), std::string("  ")),
-        row(std::int32_t{-1}, std::string("  blanks around  "), 1e308, std::string("\x01\x1F")),
+        row(std::int32_t{-1}, std::string("  blanks around  "), 1e308, std::string("\x7F\xC2\x80")),
         row(kEmpty, std::string(""), -kMax, kEmpty),
         row(std::int32_t{7}, kEmpty, std::numeric_limits<double>::min() / 3, kEmpty),
         row(kEmpty, kEmpty, 1.0 / 3, kEmpty),
@@ -181,7 +201,8 @@ TEST(DataPacket, RefusesMalformedPacketsSayingWhere) {
     };
     const std::vector<Case> cases = {
         {packetWithRows(R"(<ROW Codigo="1"/>)").substr(0, 300), "malformed XML at line 1, column"},
-        {"<?xml version=\"1.0\"?>\n<DATAPACKET>\n  <ROWDATA><ROW Codigo=\"1\">\n</DATAPACKET>",
+        {"<?xml version=\"1.0\"?>\n<DATAPACKET><METADATA><FIELDS/></METADATA>\n"
+         "  <ROWDATA><ROW Codigo=\"1\">\n</DATAPACKET>",
          "malformed XML at line 4, column 3"},
         {"", "malformed XML at line 1, column 1"},
         {R"(<Workbook><METADATA/></Workbook>)", "the root element is <Workbook>"},
@@ -199,12 +220,40 @@ TEST(DataPacket, RefusesMalformedPacketsSayingWhere) {
         {packetWithRows(R"(<ROW Valor="-inf"/>)"), "field Valor: \"-inf\" is not a number"},
         {packetWithRows(R"(<ROW Valor="1e999"/>)"), "\"1e999\" is outside the range of a double"},
         {packetWithRows(R"(<ROW Valor="0x10"/>)"), "\"0x10\" is not a number"},
-        {packetWithRows(R"(<ROW Produto="&#xD800;"/>)"), "row 1, field Produto:"},
+        {packetWithRows(R"(<ROW/><ROW Produto="&#xD800;"/>)"),
+         "malformed XML at line 1, column 333: reference to invalid character number"},
+        {packetWithRows(R"(<ROW Produto="&#1;"/>)"), "reference to invalid character number"},
+        // No entity is declared, so none is expanded.
+        {R"(<?xml version="1.0"?><!DOCTYPE DATAPACKET [<!ENTITY a "aaaaaaaaaa">]>)"
+         R"(<DATAPACKET><METADATA><FIELDS/></METADATA><ROWDATA><ROW Produto="&a;"/></ROWDATA>)"
+         R"(</DATAPACKET>)",
+         "a document type is not accepted"},
+        // Nesting no list reaches is refused as soon as it goes too deep, whatever follows:
+        // DATAPACKET, ROWDATA, ROW and 29 more are 32.
+        {packetWithRows("<ROW>" + repeated("<a>", 29) + "<b>" + repeated("<c>", 100'000)),
+         "elements nested deeper than 32 at line 1, column 405"},
         {packetWithRows(R"(<ROW Codigo=")" + std::string(100, '9') + R"("/>)"),
          "\"9999999999999999999999999999999999999999...\" is outside"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(refusalOf(c.xml), HasSubstr(c.where)) << c.xml;
+}
+
+TEST(DataPacket, ACheckOfTheReaderRefusesAValueNamingTheRowAndField) {
+    const dataset::ValueCheck check = [](size_t field, const Value& value) -> const char* {
+        const auto* number = std::get_if<double>(&value);
+        return field == 2 && number && *number > 1000 ? "is too dear" : nullptr;
+    };
+    const std::string xml = packetWithRows(R"(<ROW Valor="999"/><ROW Valor="1e300"/>)");
+    EXPECT_EQ(dataset::parseDataPacket(packetWithRows(R"(<ROW Valor="999"/>)"), kFields, "l", check)
+                  .size(),
+              1u);
+    try {
+        dataset::parseDataPacket(xml, kFields, "lista.xml", check);
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("row 2, field Valor: \"1e300\" is too dear"));
+    }
 }
 
 TEST(DataPacket, RefusesToWriteWhatItCouldNotReadBack) {
@@ -221,6 +270,8 @@ TEST(DataPacket, RefusesToWriteWhatItCouldNotReadBack) {
         {kFields, row(kEmpty, kEmpty, -HUGE_VAL, kEmpty), "field Valor"},
         {kFields, row(kEmpty, std::string("a\0b", 3), kEmpty, kEmpty), "field Produto"},
         {kFields, row(kEmpty, std::string("MARU\xC7"), kEmpty, kEmpty), "field Produto"},
+        {kFields, row(kEmpty, kEmpty, kEmpty, std::string("\x01")), "row 1, field Flag1"},
+        {kFields, row(kEmpty, std::string("A\xEF\xBF\xBF"), kEmpty, kEmpty), "field Produto"},
         {kFields, {kEmpty}, "row 1 has 1 values for 4 fields"},
         {{{"Cod Ref", FieldType::Integer, 0}}, {kEmpty}, "\"Cod Ref\" is not an XML name"},
         {{{"1a", FieldType::Integer, 0}}, {kEmpty}, "\"1a\" is not an XML name"},

@@ -1,6 +1,7 @@
 // Switches between databases on kept attachments, on embedded files and through the server:
 // what a switch ends, what it takes again, and when it attaches anew.
 #include "db_fixture.h"
+#include "platform/db/side_by_side.h"
 #include "support/server_access.h"
 
 #include <filesystem>
@@ -140,6 +141,45 @@ TEST_P(KeptAttachments, DisconnectClosesEveryKeptAttachment) {
     EXPECT_EQ(othersOnLambre(), "0");
     database.switchTo(location("LAMBRE"));
     EXPECT_EQ(database.attachCount(), 4u);
+}
+
+TEST_P(KeptAttachments, SideBySideVisitsReadOnTheKeptAttachmentsAndKeepThemAfterwards) {
+    const std::string lambre = attachmentId();
+    database.switchTo(location("CIRVA"));
+    query.setSql("insert into produtos (codigo) values (8)");
+    query.exec(); // not committed: a visit ends it as a switch would
+    const std::string missing =
+        onServer() ? calc::test::testServer() + ":/nao/existe.fdb" : home.path() + "nao-existe.fdb";
+    const std::vector<std::string> names = {location("LAMBRE"), location("CIRVA"), "", missing,
+                                            location("SIBELAN")};
+    std::vector<std::string> seen(names.size());
+    const auto visit = [&](db::Database& banco, std::size_t i) {
+        seen[i] =
+            calc::test::rowsOf(banco, "select current_connection || '/' || count(*) from produtos");
+    };
+    {
+        const db::SideBySide visits(database, names, visit);
+        EXPECT_FALSE(transaction.active());
+        EXPECT_FALSE(database.connected());
+        EXPECT_EQ(seen[0], lambre + "/0") << "LAMBRE's kept attachment";
+        EXPECT_EQ(seen[1], seen[1].substr(0, seen[1].find('/')) + "/0") << "rolled back";
+        EXPECT_EQ(seen[2], "") << "an empty name is not visited";
+        EXPECT_FALSE(visits.error(2));
+        const std::string error = errorOf([&] { std::rethrow_exception(visits.error(3)); });
+        EXPECT_NE(error.find(missing), std::string::npos) << error;
+        EXPECT_EQ(seen[3], "");
+        EXPECT_FALSE(visits.error(4));
+    }
+    EXPECT_EQ(database.keptAttachments(), 3u);
+    EXPECT_EQ(database.attachCount(), 3u) << "SIBELAN attached anew; the others were kept";
+
+    const std::vector<std::string> first = seen;
+    { const db::SideBySide again(database, names, visit); }
+    EXPECT_EQ(seen, first) << "the same attachments again";
+    EXPECT_EQ(database.attachCount(), 3u);
+    database.switchTo(location("CIRVA"));
+    EXPECT_EQ(database.attachCount(), 3u);
+    EXPECT_EQ(attachmentId() + "/0", seen[1]);
 }
 
 /// A connection that visited LAMBRE and stands on CIRVA, on embedded files.

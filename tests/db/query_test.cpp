@@ -117,6 +117,24 @@ TEST_F(Queries, RowsAffectedCountsWhatTheLastExecChanged) {
     query.setInt("c", 1000001);
     query.open();
     EXPECT_EQ(query.rowsAffected(), 0u);
+
+    // The engine counts the last execution of a statement text only, whichever query ran it.
+    const char* renomear = "update produtos set nome = :nome where codigo = 1000001";
+    db::Query other(database, transaction);
+    for (db::Query* q : {&query, &other}) {
+        q->setSql(renomear);
+        q->setText("nome", "Y");
+    }
+    query.execCommitted();
+    other.execCommitted();
+    EXPECT_EQ(other.rowsAffected(), 1u);
+    EXPECT_NE(errorOf([&] { query.rowsAffected(); }).find("The count of changed rows is gone"),
+              std::string::npos);
+    other.setText("nome", "Z");
+    other.execCommitted();
+    query.execCommitted();
+    EXPECT_EQ(query.rowsAffected(), 1u);
+    EXPECT_EQ(query.rowsAffected(), 1u) << "asked once, kept";
 }
 
 TEST_F(Queries, SetValueCopiesAColumnIntoAParameterNullIncluded) {

@@ -2,9 +2,15 @@
 // clerk gets the error box instead of a frozen screen, and the screen works again once the
 // server is back. Each test starts and stops its own server or socket on 127.0.0.1.
 
+#include "platform/db/commit_journal.h"
 #include "platform/db/database.h"
+#include "platform/db/database_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/error.h"
 #include "store/error_handler.h"
+#include "support/store_sql.h"
+#include "support/temp_home.h"
 #include "tela_no_servidor.h"
 
 #include <chrono>
@@ -122,6 +128,41 @@ TEST_F(ServidorParado, ASaveOnAPausedServerShowsTheBoxAtTheBoundAndTheNextSaveWo
     EXPECT_TRUE(mensagens().empty());
     EXPECT_EQ(noServidor("select lambre2 from produtos where codigo = 1000100"), "110");
     EXPECT_EQ(noServidor("select count(*) from calculo where codigo = 1000100"), "1");
+}
+
+TEST(CommitSemResposta, ACommitWhoseAnswerIsLostIsJournaledAsUnconfirmed) {
+    const BoundsForTest bounds({.connect = 5s, .statement = 1s, .cancel = 1s});
+    const TempHome home({CALC_SOURCE_DIR "/data/demo.sql"});
+    OwnServer servidor;
+    const std::string lambre = servidor.location(home.location("LAMBRE"));
+    db::Database database;
+    database.setDatabaseName(lambre);
+    database.setLogin("SYSDBA", "masterkey");
+    database.connect();
+    const std::string antes =
+        rowsOf(database, "Select Lambre2 From Produtos Where Codigo = 1000005");
+    db::Transaction transaction(database);
+    db::Query query(database, transaction);
+    const db::CommitJournal journal;
+    query.setSql("Update Produtos Set Lambre2 = 77 Where Codigo = :Codigo");
+    query.setInt("Codigo", 1000005);
+    query.exec();
+    servidor.pause();
+    EXPECT_THROW(transaction.commit(), db::DatabaseError);
+    servidor.resume();
+    EXPECT_TRUE(journal.committed().empty());
+    const std::vector<db::Write> sent{
+        {"Produtos", 1000005, "Update Produtos Set Lambre2 = 77 Where Codigo = :Codigo"}};
+    EXPECT_EQ(journal.unconfirmed(), sent);
+
+    // The commit was on its way: the server, back, may well have done it.
+    db::Database leitor;
+    leitor.setDatabaseName(lambre);
+    leitor.setLogin("SYSDBA", "masterkey");
+    leitor.connect();
+    const std::string depois =
+        rowsOf(leitor, "Select Lambre2 From Produtos Where Codigo = 1000005");
+    EXPECT_TRUE(depois == "77" || depois == antes) << depois;
 }
 
 } // namespace

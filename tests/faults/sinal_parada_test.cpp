@@ -1,9 +1,7 @@
 // SIGTERM and SIGINT end calc-script, calc-host and calc-lote cleanly once a database is
 // attached (the database client would otherwise keep them running without their connections).
 
-#include "batch/linha_lote.h"
-#include "batch/lista_arquivos.h"
-#include "platform/dataset/client_dataset.h"
+#include "processo_filho.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
 
@@ -14,7 +12,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -22,18 +19,6 @@ namespace calc::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Starts `command` through the shell in `folder`, its output into `output`; its pid.
-pid_t iniciar(const std::string& folder, const std::string& command, const std::string& output) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const std::string line =
-            "cd '" + folder + "' && exec " + command + " > '" + output + "' 2>&1";
-        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return pid;
-}
 
 /// True once the process has loaded the database engine: it has attached a database.
 bool anexou(pid_t pid) {
@@ -52,25 +37,15 @@ int sinalizarQuando(pid_t pid, int signal, const std::function<bool()>& pronto) 
         std::this_thread::sleep_for(100ms);
     std::this_thread::sleep_for(300ms);
     ::kill(pid, signal);
-    for (int i = 0; i < 600; ++i) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(100ms);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    if (const std::optional<int> status = esperarFim(pid, 60s))
+        return *status;
+    matar(pid);
     return -1;
 }
 
 /// Sends `signal` once the process has attached a database; as sinalizarQuando.
 int sinalizar(pid_t pid, int signal) {
     return sinalizarQuando(pid, signal, [pid] { return anexou(pid); });
-}
-
-std::string conteudo(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(SinalDeParada, CalcScriptStopsAfterTheCommandItIsOnAndExitsNonZero) {
@@ -93,28 +68,12 @@ TEST(SinalDeParada, CalcScriptStopsAfterTheCommandItIsOnAndExitsNonZero) {
     }
 }
 
-int contar(const std::string& texto, const std::string& parte) {
-    int vezes = 0;
-    for (auto at = texto.find(parte); at != std::string::npos; at = texto.find(parte, at + 1))
-        ++vezes;
-    return vezes;
-}
-
 TEST(SinalDeParada, CalcLoteStopsAfterTheRowItIsOnAndWritesWhatWasDone) {
     constexpr int kLinhas = 3000;
     for (const int signal : {SIGTERM, SIGINT}) {
         TempHome home({CALC_SOURCE_DIR "/data/demo.sql"});
         insertPropriedade(home.location("SUPORTE"), 1, "PERMISSAO_CALCULO", "SYSDBA");
-        dataset::ClientDataSet lista(camposLinhaLote());
-        for (int i = 0; i < kLinhas; ++i) {
-            lista.append();
-            lista.setInteger("Codigo", 1000005);
-            lista.setInteger("CodRef", 1000005);
-            lista.setFloat("NovoPreco2", 90 + i % 20);
-            lista.setString("Empresa", "LAMBRE");
-            lista.post();
-        }
-        gravarLista(home.path() + "longa.xml", lista);
+        gravarListaLonga(home.path() + "longa.xml", kLinhas);
         const std::string temp = home.path() + "ListaCalculo/CalcTemp.xml";
         const pid_t pid = iniciar(home.path(),
                                   std::string(CALC_BINARY_DIR) + "/bin/calc-lote --home . --user " +

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
+#include "support/texto_de_arquivo.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,18 +22,6 @@
 
 namespace calc::test {
 namespace {
-
-std::string conteudo(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-int contar(const std::string& texto, const std::string& parte) {
-    int vezes = 0;
-    for (auto at = texto.find(parte); at != std::string::npos; at = texto.find(parte, at + 1))
-        ++vezes;
-    return vezes;
-}
 
 struct Saida {
     int status = -1;
@@ -169,20 +158,52 @@ TEST_F(CalcLote, AnErrorStopsTheRunAtItsRowAndEveryMessageStandsBesideItsRow) {
     const std::string naoEncontrado = saida.linha("1000088 ");
     EXPECT_NE(naoEncontrado.find("NÃO"), std::string::npos) << saida.texto;
     EXPECT_NE(naoEncontrado.find("Código não encontrado"), std::string::npos) << saida.texto;
+    // The product's prices were committed before the calculation record failed: the row is
+    // written, and says what of it was.
     const std::string falhou = saida.linha("1000006 ");
-    EXPECT_NE(falhou.find("NÃO"), std::string::npos) << saida.texto;
+    EXPECT_NE(falhou.find(" 30,00 "), std::string::npos) << saida.texto;
+    EXPECT_NE(falhou.find(" SIM "), std::string::npos) << saida.texto;
     EXPECT_NE(falhou.find("recusa de teste"), std::string::npos) << saida.texto;
+    EXPECT_TRUE(falhou.ends_with("| committed before the error: Update Produtos 1000006"))
+        << saida.texto;
     EXPECT_EQ(saida.linha("1000002 ").find("recusa"), std::string::npos) << saida.texto;
     EXPECT_EQ(saida.linha("1000013 ").find("SIM"), std::string::npos) << saida.texto;
-    EXPECT_NE(saida.texto.find("1 rows written, 2 not written, 1 not reached"), std::string::npos)
+    EXPECT_NE(saida.texto.find("2 rows written, 1 not written, 1 not reached"), std::string::npos)
         << saida.texto;
     EXPECT_NE(saida.texto.find("an error stopped the run at row 3"), std::string::npos);
     const std::string temp = conteudo(home.path() + "ListaCalculo/CalcTemp.xml");
     EXPECT_EQ(contar(temp, "Calculado=\""), 3) << temp;
     EXPECT_NE(temp.find("Codigo=\"1000013\""), std::string::npos) << temp;
-    EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo In (1000002, 1000013) "
+    EXPECT_EQ(linhas("Select Lambre2 From Produtos Where Codigo In (1000002, 1000006, 1000013) "
                      "Order By Codigo"),
-              "6290;34,9");
+              "6290;30;34,9");
+    EXPECT_EQ(linhas("Select Count(*) From Calculo Where Codigo = 1000006"), "0");
+}
+
+TEST_F(CalcLote, ADatabaseConversionErrorAtTheFirstRowIsPrintedBesideItWithTheReport) {
+    // The database's own conversion error on the flag's write, as a flag changed after the list
+    // was read would meet it.
+    runCommitted(home.location("LAMBRE"),
+                 "Create Trigger flag_convertido For N_Promocao Before Insert Or Update As "
+                 "Begin New.Flag1 = Cast(Trim('x ') As Integer); End");
+    escreverLista("conversao.xml", {{1000006, 30}, {1000013, 45}});
+    dataset::ClientDataSet lista(camposLinhaLote());
+    abrirLista(home.path() + "conversao.xml", lista);
+    lista.first();
+    lista.edit();
+    lista.setString("Flag1", "3");
+    lista.post();
+    gravarLista(home.path() + "conversao.xml", lista);
+    const Saida saida = rodar("--list conversao.xml");
+    ASSERT_EQ(saida.status, 1) << saida.texto;
+    const std::string falhou = saida.linha("1000006 ");
+    EXPECT_NE(falhou.find("NÃO"), std::string::npos) << saida.texto;
+    EXPECT_NE(falhou.find("conversion error from string \"x\""), std::string::npos) << saida.texto;
+    EXPECT_TRUE(falhou.ends_with("| nothing of the row was committed before the error"))
+        << saida.texto;
+    EXPECT_EQ(saida.texto.find("transaction is not active"), std::string::npos) << saida.texto;
+    EXPECT_NE(saida.texto.find("0 rows written, 1 not written, 1 not reached"), std::string::npos)
+        << saida.texto;
 }
 
 TEST_F(CalcLote, BadArgumentsEndWithStatusTwoBeforeAnythingRuns) {

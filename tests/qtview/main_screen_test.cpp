@@ -5,6 +5,7 @@
 
 #include "batch/estado_lote.h"
 #include "batch/form_lote.h"
+#include "modulo/andares.h"
 #include "platform/os/program_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
@@ -77,9 +78,12 @@ protected:
         grantEveryRight("ANA");
         window.resize(1366, 768);
         const calc::LigacoesHost host{.SetLibOpen = {},
-                                      .anexarJanela = [this](ui::Form& form, std::uintptr_t to) {
-                                          view = embedForm(form, reinterpret_cast<QWidget*>(to));
-                                      }};
+                                      .anexarJanela =
+                                          [this](ui::Form& form, std::uintptr_t to) {
+                                              view =
+                                                  embedForm(form, reinterpret_cast<QWidget*>(to));
+                                          },
+                                      .ligarAndares = calc::ligarAndares};
         screen = calc::CallProc("Cálculos de Produtos", reinterpret_cast<std::uintptr_t>(&window),
                                 1, 0, home.location("LAMBRE"), "ANA", "", {}, host);
         window.show();

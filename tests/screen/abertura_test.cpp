@@ -77,9 +77,12 @@ TEST_F(TelaAberta, AHostWithoutSetLibOpenGetsTheScreenAllTheSame) {
 }
 
 TEST_F(TelaAberta, GrupoIsCentredInTheHostWindow) {
-    const LigacoesHost host{.SetLibOpen = {}, .anexarJanela = [](ui::Form& form, std::uintptr_t) {
-                                form.setGeometry({0, 0, 1601, 900});
-                            }};
+    const LigacoesHost host{.SetLibOpen = {},
+                            .anexarJanela =
+                                [](ui::Form& form, std::uintptr_t) {
+                                    form.setGeometry({0, 0, 1601, 900});
+                                },
+                            .ligarAndares = {}};
     tela = CallProc("C", 99, 3, 0, home.location("LAMBRE"), "SYSDBA", "", "", host);
     // 1601 / 2 - 1350 / 2, each half truncated: 800 - 675.
     EXPECT_EQ(tela->control("Grupo").geometry().left, 125);

@@ -1,5 +1,6 @@
 #include "support/tela_aberta.h"
 
+#include "modulo/andares.h"
 #include "platform/os/program_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
@@ -38,7 +39,8 @@ TelaAberta::~TelaAberta() {
 void TelaAberta::abrir(const std::string& banco, const std::string& senha,
                        const std::string& usuario) {
     const LigacoesHost host{.SetLibOpen = [this](std::int32_t id) { avisos.push_back(id); },
-                            .anexarJanela = {}};
+                            .anexarJanela = {},
+                            .ligarAndares = ligarAndares};
     tela = CallProc("Cálculos de Produtos", 0, 7, 0, banco, usuario, senha, "", host);
     if (tela->visible())
         ativar();

@@ -1,46 +1,39 @@
 #include "host_options.h"
 
-#include <stdexcept>
-
 namespace host {
-namespace {
 
-const char* const kUsage = "usage: calc-host [--home DIR] [--user USER --password-file FILE] "
-                           "[--db LOCATION] [--library PATH] [--open [--grab FILE.png]]";
+const cli::Program kProgram{
+    "calc-host",
+    "[--home DIR] [--user USER --password-file FILE] [--db LOCATION] [--library PATH] "
+    "[--open [--grab FILE.png]]",
+    "The host application of the price-calculation module: loads libcalculos.so and opens\n"
+    "the calculation screen in a window, as the user given or asked for at start, on the\n"
+    "LAMBRE database of dbconfig.ini. Needs a display; exits 1 without one."};
 
-[[noreturn]] void refuse(const std::string& why) {
-    throw std::invalid_argument(why + "\n" + kUsage);
+cli::CommandLine hostCommandLine(HostOptions& options) {
+    return {kProgram,
+            {
+                {"--home", &options.home, "DIR",
+                 "the program folder: dbconfig.ini, config_columns.ini, KVLError.log"},
+                {"--user", &options.user, "USER", "the user; asked for at start when not given"},
+                {"--password-file", &options.passwordFile, "FILE",
+                 "the file whose first line is the user's password"},
+                {"--db", &options.database, "LOCATION",
+                 "the database to open first (default: LAMBRE of dbconfig.ini)"},
+                {"--library", &options.library, "PATH", "the plug-in libcalculos.so to load"},
+                {"--open", &options.open, "", "open the calculation screen at once"},
+                {"--grab", &options.grab, "FILE.png",
+                 "with --open: save a picture of the window, then quit"},
+            }};
 }
-
-} // namespace
 
 HostOptions parseHostOptions(const std::vector<std::string>& arguments) {
     HostOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option == "--open") {
-            options.open = true;
-            continue;
-        }
-        if (option == "--password")
-            refuse("--password is refused: give the password in a file (--password-file)");
-        std::string* value = option == "--home"            ? &options.home
-                             : option == "--user"          ? &options.user
-                             : option == "--password-file" ? &options.passwordFile
-                             : option == "--db"            ? &options.database
-                             : option == "--library"       ? &options.library
-                             : option == "--grab"          ? &options.grab
-                                                           : nullptr;
-        if (value == nullptr)
-            refuse("unknown option " + option);
-        if (i + 1 >= arguments.size())
-            refuse(option + " needs a value");
-        *value = arguments[++i];
-    }
+    cli::parse(hostCommandLine(options), arguments);
     if (!options.passwordFile.empty() && options.user.empty())
-        refuse("--password-file needs --user");
+        throw cli::UsageError(kProgram, "--password-file needs --user");
     if (!options.grab.empty() && !options.open)
-        refuse("--grab needs --open");
+        throw cli::UsageError(kProgram, "--grab needs --open");
     return options;
 }
 

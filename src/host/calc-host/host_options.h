@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/shared/command_line.h"
+
 #include <string>
 #include <vector>
 
@@ -25,9 +27,14 @@ struct HostOptions {
     std::string grab;
 };
 
-/// The options of `arguments` (without the program's name). Throws std::invalid_argument,
-/// with the usage, for an unknown option, a missing value, --password (refused: it would
-/// show in the process list), --password-file without --user, or --grab without --open.
+/// calc-host's name, usage and summary.
+extern const cli::Program kProgram;
+
+/// calc-host's options, each set into `options`.
+cli::CommandLine hostCommandLine(HostOptions& options);
+
+/// The options of `arguments` (without the program's name). Throws cli::UsageError for what
+/// cli::parse refuses, --password-file without --user, or --grab without --open.
 HostOptions parseHostOptions(const std::vector<std::string>& arguments);
 
 } // namespace host

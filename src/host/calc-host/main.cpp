@@ -1,5 +1,5 @@
 // calc-host [--home DIR] [--user USER --password-file FILE] [--db LOCATION] [--library PATH]
-//           [--open [--grab FILE.png]]
+//           [--open [--grab FILE.png]]   (--help, --version)
 // The host application: lists its modules by category, loads libcalculos.so and opens the
 // price-calculation screen in a tab through CallProc, with the user and password asked for
 // at start (or given as a user and a password file) and the LAMBRE database of dbconfig.ini.
@@ -13,8 +13,10 @@
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
 #include "plugin_module.h"
+#include "qtview/qt_translations.h"
 #include "stop_signal_close.h"
 #include "store/database_locations.h"
+#include "window_application.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -84,12 +86,19 @@ int run(QApplication& application, const host::HostOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // Answered before Qt looks for a display.
+    host::HostOptions asked;
+    if (cli::answeredHelpOrVersion(host::hostCommandLine(asked), {argv + 1, argv + argc}))
+        return 0;
+    const auto application = host::openWindowApplication(host::kProgram.name, argc, argv);
+    // Before any window: the login dialog's buttons are Qt's.
+    qtview::speakBrazilianPortuguese();
     os::catchStopSignals();
     db::leaveStopSignalsToProgram();
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+    // What Qt's own options (-style ...) leave.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        const int code = run(application, host::parseHostOptions(arguments));
+        const int code = run(*application, host::parseHostOptions(arguments));
         // Closed by a signal: ended as the shell counts it.
         return os::stopSignal() != 0 ? 128 + os::stopSignal() : code;
     } catch (const std::exception& error) {

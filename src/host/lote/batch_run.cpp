@@ -194,37 +194,97 @@ private:
     bool failed_ = false;
 };
 
-/// The six prices of the products whose rows wrote prices, as the store now has them.
+/// "Update Produtos 1000005, Delete Tabela": the statement's first word, its table and code.
+std::string writesText(const std::vector<db::Write>& writes) {
+    std::string text;
+    for (const db::Write& write : writes) {
+        const std::string verb = write.statement.substr(0, write.statement.find(' '));
+        text += (text.empty() ? "" : ", ") + verb + " " + write.table +
+                (write.code ? " " + std::to_string(*write.code) : "");
+    }
+    return text;
+}
+
+/// What the row of the error had written when the error came, beside its messages.
+std::vector<std::string> writesBeforeError(const calc::ResultadoLote& resultado) {
+    std::vector<std::string> notes;
+    notes.push_back(resultado.gravadasAntesDoErro.empty()
+                        ? "nothing of the row was committed before the error"
+                        : "committed before the error: " +
+                              writesText(resultado.gravadasAntesDoErro));
+    if (!resultado.naoConfirmadas.empty())
+        notes.push_back("sent, the connection lost before the commit was confirmed (may be "
+                        "written): " +
+                        writesText(resultado.naoConfirmadas));
+    return notes;
+}
+
+/// The first line of an error's message, for a row's note.
+std::string firstLineOf(const std::exception& error) {
+    const std::string text = error.what();
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+/// Why no price can be read back now; empty when they can be tried.
+std::string whyPricesCannotBeRead(const calc::TFormPrincipal& tela) {
+    if (os::stopSignal() != 0)
+        return "stopped by a signal";
+    if (!tela.AIBKVL.connected())
+        return "the connection to the database was lost";
+    return "";
+}
+
+/// The six prices of the products whose rows wrote prices, as the store now has them. Never
+/// attaches again and never throws: a row whose prices cannot be read says why, and after
+/// the first failure no more is tried, so a server that stopped answering costs one bounded
+/// wait at most.
 void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
     dataset::ClientDataSet rows(calc::camposLinhaLote());
     rows.replaceRows(report.rows);
     report.prices.assign(report.rows.size(), std::nullopt);
+    report.unreadPrices.assign(report.rows.size(), "");
     if (report.mode == "settings only")
         return;
-    db::Transaction leitura(tela.AIBKVL);
-    db::Query precos(tela.AIBKVL, leitura);
-    precos.setSql("Select Lambre1, Lambre2, Lambre3, Lambre4, Lambre5, Lambre6 From Produtos "
-                  "Where Codigo = :Codigo");
-    std::size_t i = 0;
-    for (rows.first(); !rows.eof(); rows.next(), ++i) {
-        if (rows.asString("Calculado") != "SIM")
-            continue;
-        leitura.restart();
-        precos.setInt("Codigo", rows.asInteger("Codigo"));
-        precos.open();
-        if (precos.eof())
-            continue;
-        std::array<double, 6> seis{};
-        for (int nivel = 0; nivel < 6; ++nivel)
-            seis[nivel] = precos.asDouble("Lambre" + std::to_string(nivel + 1));
-        report.prices[i] = seis;
+    std::string unread = whyPricesCannotBeRead(tela);
+    try {
+        db::Transaction leitura(tela.AIBKVL);
+        db::Query precos(tela.AIBKVL, leitura);
+        precos.setSql("Select Lambre1, Lambre2, Lambre3, Lambre4, Lambre5, Lambre6 From Produtos "
+                      "Where Codigo = :Codigo");
+        std::size_t i = 0;
+        for (rows.first(); !rows.eof(); rows.next(), ++i) {
+            if (rows.asString("Calculado") != "SIM")
+                continue;
+            if (unread.empty())
+                unread = whyPricesCannotBeRead(tela);
+            if (!unread.empty()) {
+                report.unreadPrices[i] = unread;
+                continue;
+            }
+            try {
+                precos.setInt("Codigo", rows.asInteger("Codigo"));
+                precos.open();
+            } catch (const std::exception& error) {
+                unread = firstLineOf(error);
+                report.unreadPrices[i] = unread;
+                continue;
+            }
+            if (precos.eof())
+                continue;
+            std::array<double, 6> seis{};
+            for (int nivel = 0; nivel < 6; ++nivel)
+                seis[nivel] = precos.asDouble("Lambre" + std::to_string(nivel + 1));
+            report.prices[i] = seis;
+        }
+        if (leitura.active())
+            leitura.rollback(); // it only read
+    } catch (const std::exception&) {
+        // The end of a read-only transaction: whatever was read stands.
     }
-    leitura.commit();
 }
 
-} // namespace
-
-BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
+/// runBatch but for the stop signal.
+BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
     BatchReport report;
     UnattendedDialogs dialogs;
     const DialogsInUse inUse(dialogs);
@@ -283,6 +343,7 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
         report.outcome = driver.failed() ? Outcome::NotRun : Outcome::Completed;
         report.messages.assign(report.rows.size(), {});
         report.prices.assign(report.rows.size(), std::nullopt);
+        report.unreadPrices.assign(report.rows.size(), "");
         return report;
     }
     if (!resultado.executado) {
@@ -295,10 +356,20 @@ BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
     report.rows = resultado.linhas;
     report.messages.resize(report.rows.size());
     report.errorRow = resultado.linhaDoErro;
+    if (report.errorRow > 0)
+        append(report.messages[report.errorRow - 1], writesBeforeError(resultado));
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error
                      : resultado.interrompido   ? Outcome::Stopped
                                                 : Outcome::Completed;
     readPrices(*tela, report);
+    return report;
+}
+
+} // namespace
+
+BatchReport runBatch(const LoteOptions& options, const Progress& progress) {
+    BatchReport report = runOnScreen(options, progress);
+    report.signalled = os::stopSignal() != 0;
     return report;
 }
 

@@ -2,7 +2,7 @@
 
 #include "batch/linha_planilha.h"
 #include "host/lote/lote_options.h"
-#include "platform/dataset/field.h"
+#include "platform/dataset/row_table.h"
 
 #include <array>
 #include <cstdint>
@@ -38,11 +38,14 @@ struct SkippedLine {
 struct BatchReport {
     /// The rows, in the fields of camposLinhaLote: as the run left them or, in a dry run, as
     /// the list or the import made them.
-    std::vector<dataset::Row> rows;
+    dataset::RowTable rows;
     /// Per row, the messages the row caused.
     std::vector<std::vector<std::string>> messages;
     /// Per row, the six prices of the product after the run, where the run wrote prices.
     std::vector<std::optional<std::array<double, 6>>> prices;
+    /// Per row, why its prices could not be read back after the run (the connection lost, a
+    /// stop signal, the read's error); empty where they were read or not to be read.
+    std::vector<std::string> unreadPrices;
     /// Messages that belong to no row: the screen's start, the store, the list, the import.
     std::vector<std::string> general;
     std::vector<SkippedLine> skipped;
@@ -53,6 +56,10 @@ struct BatchReport {
     Outcome outcome = Outcome::NotRun;
     /// The position from 1 of the row whose error ended the run; 0 when none did.
     int errorRow = 0;
+    /// A stop signal (SIGTERM, SIGINT) came before the command ended: between two rows
+    /// (Stopped), while a row waited on the server, whose wait it cut short (Error), or
+    /// before any row ran (NotRun).
+    bool signalled = false;
     /// The wall-clock seconds of the row loop.
     double seconds = 0;
 };

@@ -137,11 +137,18 @@ void printRun(std::ostream& out, const BatchReport& report) {
         written += calculado == "SIM";
         notWritten += calculado == "NÃO";
         const bool priced = i < report.prices.size() && report.prices[i];
+        const std::string unread = i < report.unreadPrices.size() ? report.unreadPrices[i] : "";
+        std::vector<std::string> messages =
+            i < report.messages.size() ? report.messages[i] : std::vector<std::string>{};
+        if (!unread.empty())
+            messages.push_back("prices not read back: " + unread);
         table.push_back({row.asString("Codigo"), row.asString("Produto"),
-                         priced ? sixPrices(*report.prices[i]) : "-",
+                         priced           ? sixPrices(*report.prices[i])
+                         : unread.empty() ? "-"
+                                          : "not read",
                          row.isNull("Lucro") ? "" : money(row.asFloat("Lucro")),
                          row.isNull("CustoSaida") ? "" : money(row.asFloat("CustoSaida")),
-                         calculado, i < report.messages.size() ? joined(report.messages[i]) : ""});
+                         calculado, joined(messages)});
     }
     if (!report.rows.empty())
         printTable(out, table);
@@ -153,10 +160,10 @@ void printRun(std::ostream& out, const BatchReport& report) {
     out << ", " << seconds(report.seconds);
     if (report.outcome == Outcome::Error)
         out << "; an error stopped the run at row " << report.errorRow;
-    else if (report.outcome == Outcome::Stopped)
-        out << "; stopped by a signal";
     else if (report.outcome == Outcome::NotRun)
         out << "; nothing ran";
+    if (report.outcome == Outcome::Stopped || report.signalled)
+        out << "; stopped by a signal";
     out << "\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "host/shared/command_line.h"
+
 #include <string>
 #include <vector>
 
@@ -28,11 +29,17 @@ struct LoteOptions {
     bool dryRun = false;
 };
 
+/// calc-lote's name, usage and summary.
+extern const cli::Program kProgram;
+
 /// A command line calc-lote cannot work with; its message ends with the usage.
-class BadArguments : public std::invalid_argument {
+class BadArguments : public cli::UsageError {
 public:
     explicit BadArguments(const std::string& why);
 };
+
+/// calc-lote's options, each set into `options`.
+cli::CommandLine loteCommandLine(LoteOptions& options);
 
 /// The options of `arguments` (without the program's name). Throws BadArguments for an
 /// unknown or repeated option, a missing value, a missing --home, --user or --store, none or

@@ -9,12 +9,15 @@
 #include "host/lote/batch_run.h"
 #include "host/lote/batch_table.h"
 #include "host/lote/lote_options.h"
+#include "platform/db/server_attach.h"
 #include "platform/db/stop_signals_client.h"
+#include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -60,6 +63,19 @@ lote::Progress terminalProgress() {
     };
 }
 
+/// CALC_WAIT_BOUNDS="connect,statement,cancel" (seconds) replaces the bounds of the waits on
+/// a database server.
+void setWaitBoundsFromEnvironment() {
+    const char* text = std::getenv("CALC_WAIT_BOUNDS");
+    if (text == nullptr)
+        return;
+    const std::optional<db::WaitBounds> bounds = db::parseWaitBounds(text);
+    if (!bounds)
+        throw lote::BadArguments(std::string("CALC_WAIT_BOUNDS=") + text +
+                                 " is not connect,statement,cancel in whole seconds");
+    db::setWaitBounds(*bounds);
+}
+
 int exitStatus(const lote::BatchReport& report) {
     // Stopped by a signal: ended as the shell counts it, as calc-script and calc-host do.
     if (os::stopSignal() != 0)
@@ -72,10 +88,14 @@ int exitStatus(const lote::BatchReport& report) {
 int main(int argc, char** argv) {
     os::catchStopSignals();
     db::leaveStopSignalsToProgram();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    lote::LoteOptions asked;
+    if (cli::answeredHelpOrVersion(lote::loteCommandLine(asked), arguments))
+        return 0;
     try {
-        const lote::LoteOptions options =
-            lote::parseLoteOptions(std::vector<std::string>(argv + 1, argv + argc));
+        const lote::LoteOptions options = lote::parseLoteOptions(arguments);
         checkFiles(options);
+        setWaitBoundsFromEnvironment();
         os::setProgramFolder(options.home);
         const lote::BatchReport report = lote::runBatch(options, terminalProgress());
         if (options.dryRun)
@@ -83,6 +103,9 @@ int main(int argc, char** argv) {
         else
             lote::printRun(std::cout, report);
         std::cout.flush();
+        // The client library's shutdown would wait for an attach a stop signal gave up.
+        if (db::serverAttachGivenUp())
+            std::_Exit(exitStatus(report));
         return exitStatus(report);
     } catch (const lote::BadArguments& error) {
         std::cerr << "calc-lote: " << error.what() << "\n";

@@ -6,6 +6,7 @@
 
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
+#include "host/shared/command_line.h"
 #include "platform/dataset/client_dataset.h"
 
 #include <cstdio>
@@ -21,6 +22,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const cli::Program kProgram{
+    "calc-make-demo-batch", "HOME",
+    "Writes the demonstration's batch files into HOME, a folder made by calc-make-home with\n"
+    "the demo catalogue: demo-lista.xml, demo-lote.xlsx and its config_columns.ini."};
 
 /// One line of the workbook: code, store, Flag 1, ABC, 30-day price, and for the copy of
 /// table 50 000 its 30-day price, quantity and table mark; an empty text or 0 is a blank cell.
@@ -100,12 +106,16 @@ void escreverLista(const std::string& caminho) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: calc-make-demo-batch HOME\n");
-        return 2;
-    }
+    std::vector<std::string> homes;
+    const cli::CommandLine commandLine{kProgram, {}, &homes};
+    const auto ended = cli::readCommandLine(commandLine, {argv + 1, argv + argc}, [&homes] {
+        if (homes.size() != 1)
+            throw cli::UsageError(kProgram, "give one HOME folder");
+    });
+    if (ended)
+        return *ended;
     try {
-        const fs::path home = argv[1];
+        const fs::path home = homes.front();
         escreverLista((home / "demo-lista.xml").string());
         escreverPlanilha((home / "demo-lote.xlsx").string());
         std::ofstream(home / "config_columns.ini", std::ios::binary) << kColunas;

@@ -3,6 +3,7 @@
 // template databases, optionally filled by SQL files run on every store database; with
 // --server, dbconfig.ini gives the databases through that Firebird server.
 
+#include "host/shared/command_line.h"
 #include "platform/os/installed_layout.h"
 #include "store/home_maker.h"
 
@@ -14,12 +15,11 @@
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: calc-make-home [--templates DIR] [--sql FILE]... [--server HOST[/PORT]] "
-                 "HOME\n");
-    return 2;
-}
+const cli::Program kProgram{
+    "calc-make-home", "[--templates DIR] [--sql FILE]... [--server HOST[/PORT]] HOME",
+    "Makes the program folder HOME: dbconfig.ini and fresh copies of the template store and\n"
+    "support databases, filled by the SQL files; with --server, dbconfig.ini gives the\n"
+    "databases through that Firebird server."};
 
 /// An installed program's templates lie in its library folder; the build puts them in data/
 /// beside bin/.
@@ -36,21 +36,23 @@ int main(int argc, char** argv) {
     std::string templates;
     std::vector<std::string> sqlFiles;
     std::string server;
-    std::string home;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if ((arg == "--templates" || arg == "--sql" || arg == "--server") && i + 1 < argc) {
-            (arg == "--sql"      ? sqlFiles.emplace_back()
-             : arg == "--server" ? server
-                                 : templates) = argv[++i];
-        } else if (arg.starts_with("--") || !home.empty()) {
-            return usage();
-        } else {
-            home = arg;
-        }
-    }
-    if (home.empty())
-        return usage();
+    std::vector<std::string> homes;
+    const cli::CommandLine commandLine{
+        kProgram,
+        {
+            {"--templates", &templates, "DIR",
+             "the template databases loja.fdb and suporte.fdb (default: the installed ones)"},
+            {"--sql", &sqlFiles, "FILE", "an SQL file run on every store database (repeatable)"},
+            {"--server", &server, "HOST[/PORT]", "the Firebird server that holds the databases"},
+        },
+        &homes};
+    const auto ended = cli::readCommandLine(commandLine, {argv + 1, argv + argc}, [&homes] {
+        if (homes.size() != 1)
+            throw cli::UsageError(kProgram, "give one HOME folder");
+    });
+    if (ended)
+        return *ended;
+    const std::string& home = homes.front();
     try {
         if (templates.empty())
             templates = defaultTemplates();

@@ -2,6 +2,7 @@
 // host application does.
 
 #include "host/shared/script_host.h"
+#include "modulo/andares.h"
 #include "platform/ui/script_error.h"
 #include "screen/abertura.h"
 #include "screen/form_principal.h"
@@ -18,8 +19,9 @@ class ScreenHost : public ScriptHost {
 public:
     void open(const OpenRequest& request) override {
         // Every open builds a new screen, as every CallProc does; earlier ones stay as they are.
-        telas_.push_back(calc::CallProc(request.caption, 0, kIdModulo, 0, request.database,
-                                        request.user, request.password, "", {}));
+        telas_.push_back(calc::CallProc(
+            request.caption, 0, kIdModulo, 0, request.database, request.user, request.password, "",
+            {.SetLibOpen = {}, .anexarJanela = {}, .ligarAndares = calc::ligarAndares}));
         // A screen whose start failed was never shown, so it cannot become active.
         if (telas_.back()->visible())
             telas_.back()->activate();

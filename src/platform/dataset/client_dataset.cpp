@@ -43,6 +43,12 @@ std::string shortestDouble(double value) {
     return text;
 }
 
+// The bytes of a text, 0 for any other value: what cutting a text to its field changes.
+std::size_t valueBytes(const Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? text->size() : 0;
+}
+
 } // namespace
 
 std::string cutToSize(std::string text, int size) {
@@ -104,22 +110,29 @@ Value ClientDataSet::fitted(int field, Value value) const {
     return value;
 }
 
-void ClientDataSet::replaceRows(std::vector<Row> rows) {
+void ClientDataSet::replaceRows(RowTable rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].size() != fields_.size())
-            databaseError("Row " + std::to_string(r + 1) + " has " +
-                          std::to_string(rows[r].size()) + " values for " +
-                          std::to_string(fields_.size()) + " fields");
+        Row row = rows[r];
+        if (row.size() != fields_.size())
+            databaseError("Row " + std::to_string(r + 1) + " has " + std::to_string(row.size()) +
+                          " values for " + std::to_string(fields_.size()) + " fields");
+        bool cut = false;
         for (int f = 0; f < static_cast<int>(fields_.size()); ++f) {
             try {
-                rows[r][f] = fitted(f, std::move(rows[r][f]));
+                // Moved in and back: fitting copies nothing.
+                const std::size_t before = valueBytes(row[f]);
+                row[f] = fitted(f, std::move(row[f]));
+                cut = cut || valueBytes(row[f]) != before;
             } catch (const platform::Error& error) {
                 databaseError("Row " + std::to_string(r + 1) + ": " + error.what());
             }
         }
+        if (cut)
+            rows.assign(r, row);
     }
     state_ = State::Browse;
     rows_ = std::move(rows);
+    cachedRow_ = -1;
     current_ = 0;
     eof_ = false;
     changed();
@@ -128,6 +141,7 @@ void ClientDataSet::replaceRows(std::vector<Row> rows) {
 void ClientDataSet::emptyDataSet() {
     state_ = State::Browse;
     rows_.clear();
+    cachedRow_ = -1;
     current_ = 0;
     eof_ = false;
     changed();
@@ -169,11 +183,12 @@ void ClientDataSet::post() {
     if (state_ == State::Browse)
         return;
     if (state_ == State::Insert) {
-        rows_.push_back(std::move(buffer_));
+        rows_.push_back(buffer_);
         current_ = recordCount() - 1;
     } else {
-        rows_[current_] = std::move(buffer_);
+        rows_.assign(current_, buffer_);
     }
+    cachedRow_ = -1;
     buffer_.clear();
     state_ = State::Browse;
     eof_ = false;
@@ -194,7 +209,8 @@ void ClientDataSet::deleteRecord() {
     if (rows_.empty())
         databaseError("Cannot perform this operation on an empty dataset");
     cancel();
-    rows_.erase(rows_.begin() + current_);
+    rows_.erase(current_);
+    cachedRow_ = -1;
     current_ = std::clamp(current_, 0, std::max(0, recordCount() - 1));
     eof_ = false;
     changed();
@@ -205,7 +221,11 @@ const Row& ClientDataSet::currentValues() const {
         return buffer_;
     if (rows_.empty())
         databaseError("Cannot perform this operation on an empty dataset");
-    return rows_[current_];
+    if (cachedRow_ != current_) {
+        cached_ = rows_[current_];
+        cachedRow_ = current_;
+    }
+    return cached_;
 }
 
 const Value& ClientDataSet::value(std::string_view field) const {
@@ -287,7 +307,7 @@ std::string ClientDataSet::cellText(int row, std::string_view field) const {
                       " rows");
     const int index = fieldIndex(field);
     const bool editing = state_ != State::Browse && row == current_ && state_ == State::Edit;
-    return displayText(index, editing ? buffer_[index] : rows_[row][index]);
+    return displayText(index, editing ? buffer_[index] : rows_.value(row, index));
 }
 
 void ClientDataSet::editCell(int row, std::string_view field, const std::string& text) {

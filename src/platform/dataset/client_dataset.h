@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dataset/field.h"
+#include "platform/dataset/row_table.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/listener_list.h"
 
@@ -34,14 +35,14 @@ public:
     int fieldIndex(std::string_view name) const;
 
     /// Every posted row, in list order.
-    const std::vector<Row>& rows() const { return rows_; }
+    const RowTable& rows() const { return rows_; }
     int recordCount() const { return static_cast<int>(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
     /// Replaces every row (a list loaded from a file); texts are cut to their fields, the
     /// cursor goes to the first row and no post is reported. Throws platform::Error
     /// ("EDatabaseError") naming the row and field when a row does not fit the fields; the
     /// rows are then unchanged.
-    void replaceRows(std::vector<Row> rows);
+    void replaceRows(RowTable rows);
     /// Removes every row; no post is reported.
     void emptyDataSet();
 
@@ -114,8 +115,11 @@ private:
 
     std::vector<FieldDef> fields_;
     std::map<int, std::string> displayFormats_;
-    std::vector<Row> rows_;
+    RowTable rows_;
     Row buffer_;
+    // The current row as values, read from rows_ when the cursor reaches it.
+    mutable Row cached_;
+    mutable int cachedRow_ = -1;
     State state_ = State::Browse;
     int current_ = 0;
     bool eof_ = false;

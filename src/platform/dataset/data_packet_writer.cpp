@@ -7,15 +7,20 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <pugixml.hpp>
+#include <functional>
 
 namespace dataset {
 
 namespace {
 
 // Rows are appended inserted, and a list is never merged into an original, so every row of a
-// written packet is a new row (RowState 4) and the packet needs no change log.
-constexpr const char* kInsertedRowState = "4";
+// written packet is a new row: RowState 4, and in the change log its record number, no
+// original record (0) and the kind 4 (inserted).
+constexpr std::string_view kInsertedRowState = "4";
+constexpr std::string_view kInsertedChange = " 0 4";
+// The most bytes one character takes in UTF-8.
+constexpr int kMaxUtf8Bytes = 4;
+constexpr size_t kChunk = 65536;
 
 [[noreturn]] void refuse(const std::string& what) {
     throw platform::Error(kDataPacketError, "Cannot write the data packet: " + what);
@@ -60,17 +65,85 @@ const char* fieldTypeName(FieldType type) {
     return "string";
 }
 
-void appendMetadata(pugi::xml_node packet, const std::vector<FieldDef>& fields) {
-    pugi::xml_node metadata = packet.append_child("METADATA");
-    pugi::xml_node list = metadata.append_child("FIELDS");
-    for (const FieldDef& field : fields) {
-        pugi::xml_node node = list.append_child("FIELD");
-        node.append_attribute("attrname").set_value(field.name.c_str());
-        node.append_attribute("fieldtype").set_value(fieldTypeName(field.type));
-        if (field.type == FieldType::Text)
-            node.append_attribute("WIDTH").set_value(field.size);
+// The packet's text, handed on a piece at a time.
+class Output {
+public:
+    explicit Output(std::function<void(std::string_view)> flush) : flush_(std::move(flush)) {
+        buffer_.reserve(kChunk + 1024);
     }
-    metadata.append_child("PARAMS");
+
+    Output& operator<<(std::string_view text) {
+        buffer_ += text;
+        if (buffer_.size() >= kChunk)
+            flush();
+        return *this;
+    }
+
+    /// ` name="value"`, the value escaped so that it reads back exactly: line breaks and tabs as
+    /// references, which attribute normalization leaves alone.
+    void attribute(std::string_view name, std::string_view value) {
+        *this << " " << name << "=\"";
+        for (const char c : value) {
+            switch (c) {
+            case '"':
+                buffer_ += "&quot;";
+                break;
+            case '&':
+                buffer_ += "&amp;";
+                break;
+            case '<':
+                buffer_ += "&lt;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    buffer_ += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                else
+                    buffer_ += c;
+            }
+        }
+        *this << "\"";
+    }
+
+    void flush() {
+        flush_(buffer_);
+        buffer_.clear();
+    }
+
+private:
+    std::function<void(std::string_view)> flush_;
+    std::string buffer_;
+};
+
+void writeMetadata(Output& out, const std::vector<FieldDef>& fields, size_t rows) {
+    out << "<METADATA><FIELDS>";
+    for (const FieldDef& field : fields) {
+        out << "<FIELD";
+        out.attribute("attrname", field.name);
+        out.attribute("fieldtype", fieldTypeName(field.type));
+        if (field.type == FieldType::Text)
+            out.attribute("WIDTH", std::to_string(field.size * kMaxUtf8Bytes));
+        out << "/>";
+    }
+    out << "</FIELDS><PARAMS";
+    if (rows > 0) {
+        out << " CHANGE_LOG=\"";
+        for (size_t r = 1; r <= rows; ++r)
+            out << (r > 1 ? " " : "") << std::to_string(r) << kInsertedChange;
+        out << "\"";
+    }
+    out << "/></METADATA>";
+}
+
+// True when XML 1.0 can carry the text: of the control characters only tab, line feed and
+// carriage return, and neither U+FFFE nor U+FFFF; no document may hold the others, even as
+// references, and readers refuse a file that does.
+bool xmlCanHold(std::string_view text) {
+    const auto forbidden = [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    };
+    return std::ranges::none_of(text, forbidden) &&
+           text.find("\xEF\xBF\xBE") == std::string_view::npos &&
+           text.find("\xEF\xBF\xBF") == std::string_view::npos;
 }
 
 // The attribute text of a value; false when the value is empty.
@@ -90,88 +163,60 @@ bool attributeText(const Value& value, const FieldDef& field, size_t row, std::s
         text.assign(buffer, end.ptr);
     } else if (field.type == FieldType::Text && std::holds_alternative<std::string>(value)) {
         text = std::get<std::string>(value);
-        // A NUL cannot stand in XML, and bytes that are not UTF-8 would make the whole file
-        // read as Windows-1252.
-        if (text.find('\0') != std::string::npos || !os::isValidUtf8(text))
-            refuseValue(row, field, "the text is not UTF-8 without NUL characters");
+        // Bytes that are not UTF-8 would make the whole file read as Windows-1252.
+        if (!xmlCanHold(text) || !os::isValidUtf8(text))
+            refuseValue(row, field,
+                        "the text is not UTF-8 or holds a character XML cannot (a control "
+                        "character other than tab and line breaks, U+FFFE, U+FFFF)");
     } else {
         refuseValue(row, field, "the value does not have the field's type");
     }
     return true;
 }
 
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, size_t size) override {
-        out_.append(static_cast<const char*>(data), size);
-    }
-
-private:
-    std::string& out_;
-};
-
-constexpr unsigned kFormat = pugi::format_raw | pugi::format_no_declaration;
-
-// One ROW node is printed for every row, so a list of any length never stands whole in a
-// document beside its text. Its attributes are rebuilt only when a row's non-empty fields differ
-// from the row before; otherwise only their values change.
-void printRows(StringWriter& writer, const std::vector<FieldDef>& fields,
-               const std::vector<Row>& rows) {
-    pugi::xml_document scratch;
-    pugi::xml_node node = scratch.append_child("ROW");
-    std::vector<bool> built, present(fields.size());
-    std::vector<std::string> texts(fields.size());
+void writeRows(Output& out, const std::vector<FieldDef>& fields, const RowTable& rows) {
+    std::string text;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const Row& row = rows[r];
+        const Row row = rows[r];
         if (row.size() != fields.size())
             refuse("row " + std::to_string(r + 1) + " has " + std::to_string(row.size()) +
                    " values for " + std::to_string(fields.size()) + " fields");
+        out << "<ROW";
+        out.attribute("RowState", kInsertedRowState);
         for (size_t f = 0; f < fields.size(); ++f)
-            present[f] = attributeText(row[f], fields[f], r, texts[f]);
-        if (present != built) {
-            node.remove_attributes();
-            node.append_attribute("RowState").set_value(kInsertedRowState);
-            for (size_t f = 0; f < fields.size(); ++f)
-                if (present[f])
-                    node.append_attribute(fields[f].name.c_str());
-            built = present;
-        }
-        pugi::xml_attribute attribute = node.first_attribute().next_attribute();
-        for (size_t f = 0; f < fields.size(); ++f)
-            if (present[f]) {
-                attribute.set_value(texts[f].data(), texts[f].size());
-                attribute = attribute.next_attribute();
-            }
-        node.print(writer, "", kFormat);
+            if (attributeText(row[f], fields[f], r, text))
+                out.attribute(fields[f].name, text);
+        out << "/>";
     }
+}
+
+void writePacket(Output& out, const std::vector<FieldDef>& fields, const RowTable& rows) {
+    checkFieldNames(fields);
+    out << R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0">)";
+    writeMetadata(out, fields, rows.size());
+    out << "<ROWDATA>";
+    writeRows(out, fields, rows);
+    out << "</ROWDATA></DATAPACKET>";
+    out.flush();
 }
 
 } // namespace
 
-std::string formatDataPacket(const std::vector<FieldDef>& fields, const std::vector<Row>& rows) {
-    checkFieldNames(fields);
-    std::string out;
-    out.reserve(1024 + rows.size() * (16 + fields.size() * 24));
-    StringWriter writer(out);
-    pugi::xml_document head;
-    pugi::xml_node declaration = head.append_child(pugi::node_declaration);
-    declaration.append_attribute("version").set_value("1.0");
-    declaration.append_attribute("standalone").set_value("yes");
-    head.print(writer, "", pugi::format_raw);
-    out += R"(<DATAPACKET Version="2.0">)";
-    pugi::xml_document metadata;
-    appendMetadata(metadata, fields);
-    metadata.print(writer, "", kFormat);
-    out += "<ROWDATA>";
-    printRows(writer, fields, rows);
-    out += "</ROWDATA></DATAPACKET>";
-    return out;
+std::string formatDataPacket(const std::vector<FieldDef>& fields, const RowTable& rows) {
+    std::string text;
+    Output out([&](std::string_view piece) { text += piece; });
+    writePacket(out, fields, rows);
+    return text;
 }
 
 void writeDataPacket(const std::string& path, const std::vector<FieldDef>& fields,
-                     const std::vector<Row>& rows) {
-    os::replaceFile(path, formatDataPacket(fields, rows));
+                     const RowTable& rows) {
+    // Checked before the file is touched, so a refusal leaves no trace.
+    checkFieldNames(fields);
+    os::FileReplacement file(path);
+    Output out([&](std::string_view piece) { file.write(piece); });
+    writePacket(out, fields, rows);
+    file.commit();
 }
 
 } // namespace dataset

@@ -1,5 +1,6 @@
 #include "platform/db/attachment.h"
 
+#include "platform/db/location.h"
 #include "platform/db/wait_bounds.h"
 
 #include <algorithm>
@@ -16,9 +17,30 @@ std::optional<FileIdentity> fileIdentity(const std::string& location) {
     return FileIdentity{.device = status.st_dev, .inode = status.st_ino};
 }
 
+Firebird::ITransaction* Attachment::readTransaction() {
+    // Read only and read committed with record versions: the engine starts it committed, and
+    // no row another attachment holds makes a read wait.
+    static const unsigned char kReads[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                           isc_tpb_rec_version, isc_tpb_nowait};
+    if (!reads) {
+        fb::Status status;
+        reads = fb::Ref<Firebird::ITransaction>(
+            handle->startTransaction(&status, sizeof kReads, kReads));
+    }
+    return reads.get();
+}
+
 void Attachment::detach() {
     statements.clear();
     fb::Status status;
+    try {
+        // Nothing of it is to be kept: committing a read-only transaction costs the least.
+        if (reads)
+            reads->commit(&status);
+        reads.take();
+    } catch (const Firebird::FbException&) {
+        reads.reset();
+    }
     try {
         handle->detach(&status);
         handle.take();
@@ -26,6 +48,12 @@ void Attachment::detach() {
         handle.reset();
         throw;
     }
+}
+
+void Attachment::abandon() {
+    statements.clear();
+    reads.reset();
+    handle.reset();
 }
 
 namespace {
@@ -73,27 +101,56 @@ void KeptAttachments::keep(AttachmentKey key, Attachment attachment, Watchdog& w
 }
 
 std::optional<Attachment> KeptAttachments::take(const AttachmentKey& key, Watchdog& watchdog) {
+    std::optional<Attachment> attachment = takeOut(key);
+    if (attachment && !stillUsable(*attachment, key, watchdog))
+        return std::nullopt;
+    return attachment;
+}
+
+std::optional<Attachment> KeptAttachments::takeOut(const AttachmentKey& key) {
     const auto found = std::ranges::find(kept_, key, &Entry::key);
     if (found == kept_.end())
         return std::nullopt;
     Attachment attachment = std::move(found->attachment);
     kept_.erase(found);
+    return attachment;
+}
+
+bool KeptAttachments::stillUsable(Attachment& attachment, const AttachmentKey& key,
+                                  Watchdog& watchdog) {
     if (!attachment.onServer && fileIdentity(key.name) != attachment.file) {
         // The file was moved, replaced or locked since: attaching anew tells what happened.
         closeQuietly(attachment, watchdog);
-        return std::nullopt;
+        return false;
     }
     if (!answersPing(attachment, watchdog)) {
-        // The connection is gone: nothing is left to detach on the other side.
-        attachment.statements.clear();
-        attachment.handle.reset();
-        return std::nullopt;
+        attachment.abandon();
+        return false;
     }
-    return attachment;
+    return true;
 }
 
 void KeptAttachments::closeAll(Watchdog& watchdog) {
     closeOldest(0, watchdog);
+}
+
+void KeptAttachments::abandonServerOf(const std::string& location, Watchdog& watchdog) {
+    const std::optional<ServerAddress> lost = serverOf(location);
+    if (!lost)
+        return;
+    std::erase_if(kept_, [&](Entry& entry) {
+        const std::optional<ServerAddress> server = serverOf(entry.key.name);
+        if (!server || server->host != lost->host || server->port != lost->port)
+            return false;
+        try {
+            // Closes the client side at once; the detach then fails without a round trip.
+            fb::Status status;
+            entry.attachment.handle->cancelOperation(&status, fb_cancel_abort);
+        } catch (const Firebird::FbException&) {
+        }
+        closeQuietly(entry.attachment, watchdog);
+        return true;
+    });
 }
 
 void KeptAttachments::closeOldest(std::size_t keepAtMost, Watchdog& watchdog) {

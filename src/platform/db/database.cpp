@@ -3,6 +3,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/database_impl.h"
 #include "platform/db/location.h"
+#include "platform/db/server_attach.h"
 #include "platform/db/server_probe.h"
 #include "platform/db/transaction.h"
 #include "platform/db/wait_bounds.h"
@@ -33,19 +34,41 @@ int serverPort() {
     return port > 0 ? port : 3050;
 }
 
+/// The location to hand the client for a server that answered within `bound`: its host
+/// replaced by the address that answered, so that the client never waits on the resolver.
+/// Throws DatabaseError when the name was not resolved, the server was silent or a stop
+/// signal came first.
+std::string reachedLocation(const std::string& name, const ServerAddress& server,
+                            std::chrono::seconds bound) {
+    const ServerProbe probe = probeServer(server, serverPort(), bound);
+    switch (probe.outcome) {
+    case ServerProbe::Outcome::Answered:
+        return probe.address.empty() ? name : withAddress(name, server, probe.address);
+    case ServerProbe::Outcome::NameNotResolved:
+        throw DatabaseError("O nome do servidor \"" + server.host + "\" não foi resolvido em " +
+                                std::to_string(bound.count()) + " s" + locationAddendum(name),
+                            false);
+    case ServerProbe::Outcome::Silent:
+        throw DatabaseError(fb::noAnswerText(bound.count()) + locationAddendum(name), false);
+    case ServerProbe::Outcome::Stopped:
+        break;
+    }
+    throw DatabaseError(fb::stoppedWaitText() + locationAddendum(name), false);
+}
+
 } // namespace
 
-PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
-                                           const std::string& sql) {
+const std::shared_ptr<PreparedStatement>&
+Database::Impl::prepare(Firebird::ITransaction* transaction, const std::string& sql) {
     auto& statements = current.statements;
     auto found = statements.find(sql);
     if (found != statements.end())
-        return *found->second;
+        return found->second;
     if (statements.size() >= kMostStatements)
         dropStatements();
 
     fb::Status status;
-    auto prepared = std::make_unique<PreparedStatement>();
+    auto prepared = std::make_shared<PreparedStatement>();
     prepared->statement = fb::Ref<Firebird::IStatement>(
         current.handle->prepare(&status, transaction, 0, sql.c_str(), kDialect,
                                 Firebird::IStatement::PREPARE_PREFETCH_METADATA));
@@ -58,7 +81,7 @@ PreparedStatement& Database::Impl::prepare(Firebird::ITransaction* transaction,
         prepared->columns = fb::describeColumns(prepared->output.get());
         prepared->outputLength = prepared->output->getMessageLength(&status);
     }
-    return *statements.emplace(sql, std::move(prepared)).first->second;
+    return statements.emplace(sql, std::move(prepared)).first->second;
 }
 
 Database::Database() : impl_(std::make_unique<Impl>()) {}
@@ -104,10 +127,10 @@ void Database::connect() {
     const std::optional<ServerAddress> server = serverOf(impl_->name);
     const WaitBounds bounds = waitBounds();
     const auto started = std::chrono::steady_clock::now();
+    std::string attached = impl_->name;
     try {
-        if (server && !serverAnswers(*server, serverPort(), bounds.connect))
-            throw DatabaseError(
-                fb::noAnswerText(bounds.connect.count()) + locationAddendum(impl_->name), false);
+        if (server)
+            attached = reachedLocation(impl_->name, *server, bounds.connect);
         fb::Status status;
         Firebird::IUtil* util = fb::master()->getUtilInterface();
         fb::Ref<Firebird::IXpbBuilder> dpb(
@@ -125,9 +148,18 @@ void Database::connect() {
                            static_cast<int>(bounds.connect.count()));
         else // a file of this machine is never handed to a server (the client's loopback)
             dpb->insertString(&status, isc_dpb_config, "Providers = Engine12");
-        fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
-        impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
-            &status, impl_->name.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        if (server) {
+            const unsigned char* block = dpb->getBuffer(&status);
+            const std::optional<Firebird::IAttachment*> handle =
+                attachServer(attached, {block, block + dpb->getBufferLength(&status)});
+            if (!handle)
+                throw DatabaseError(fb::stoppedWaitText() + locationAddendum(impl_->name), false);
+            impl_->current.handle = fb::Ref<Firebird::IAttachment>(*handle);
+        } else {
+            fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
+            impl_->current.handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
+                &status, attached.c_str(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+        }
     } catch (const Firebird::FbException& error) {
         std::string message = fb::messageOf(error);
         // The client's connect timeout ends in "connection rejected": say what happened.
@@ -150,6 +182,7 @@ void Database::dropConnection() {
     } catch (const platform::Error&) {
         // The connection is gone already; what the client says of it changes nothing.
     }
+    impl_->kept.abandonServerOf(impl_->name, impl_->watchdog);
     impl_->reattach = true;
 }
 

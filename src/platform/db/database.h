@@ -42,7 +42,8 @@ public:
     void connect();
     /// Closes a connection that was lost (errors of the closing are swallowed): the next
     /// transaction or statement attaches afresh, with the same name and login. Attachments
-    /// kept by switchTo stay: each is pinged before it is used again.
+    /// kept by switchTo for the same server are closed at once, without a wait on a server
+    /// that may not answer; the others stay (each is pinged before it is used again).
     void dropConnection();
     /// Attaches again after dropConnection; nothing otherwise. Errors as connect.
     void reattachIfDropped();
@@ -76,6 +77,7 @@ public:
 private:
     friend class Transaction;
     friend class Query;
+    friend class SideBySide;
 
     /// Ends the running transactions as a disconnect does, then hands the attachment over
     /// (`keep`) or closes it; the connection is closed afterwards. Nothing when not

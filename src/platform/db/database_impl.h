@@ -37,7 +37,8 @@ struct Database::Impl {
 
     /// The prepared form of `sql` (positional text), preparing it inside `transaction` the
     /// first time. Throws Firebird::FbException.
-    PreparedStatement& prepare(Firebird::ITransaction* transaction, const std::string& sql);
+    const std::shared_ptr<PreparedStatement>& prepare(Firebird::ITransaction* transaction,
+                                                      const std::string& sql);
     /// Releasing the last reference frees a statement; detaching frees what is left.
     void dropStatements() { current.statements.clear(); }
 };

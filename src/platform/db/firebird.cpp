@@ -42,4 +42,8 @@ std::string noAnswerText(long seconds) {
     return "Servidor não respondeu em " + std::to_string(seconds) + " s";
 }
 
+std::string stoppedWaitText() {
+    return "Espera pelo servidor interrompida por um sinal de parada";
+}
+
 } // namespace db::fb

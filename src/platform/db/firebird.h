@@ -31,6 +31,8 @@ bool isNetworkError(const Firebird::IStatus* status);
 
 /// The first line of the clerk's text for a server that did not answer in `seconds`.
 std::string noAnswerText(long seconds);
+/// The first line of an error whose wait a stop signal cut short.
+std::string stoppedWaitText();
 
 /// Owns one reference to a Firebird interface object and releases (or disposes) it at the end.
 template <class T> class Ref {

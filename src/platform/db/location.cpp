@@ -40,9 +40,8 @@ std::optional<ServerAddress> fromUrl(std::string_view rest) {
     return address;
 }
 
-} // namespace
-
-std::optional<ServerAddress> serverOf(std::string_view location) {
+/// The server of a location, without where its host stands.
+std::optional<ServerAddress> serverIn(std::string_view location) {
     for (std::string_view scheme : {"inet://", "inet4://", "inet6://"})
         if (location.starts_with(scheme))
             return fromUrl(location.substr(scheme.size()));
@@ -62,6 +61,31 @@ std::optional<ServerAddress> serverOf(std::string_view location) {
     if (node.starts_with('/') || node.starts_with('.'))
         return std::nullopt;
     return splitNode(node);
+}
+
+} // namespace
+
+std::optional<ServerAddress> serverOf(std::string_view location) {
+    std::optional<ServerAddress> server = serverIn(location);
+    if (!server)
+        return server;
+    // The host opens the location, after the scheme of a URL and an IPv6 address's bracket.
+    std::size_t start = 0;
+    for (std::string_view scheme : {"inet://", "inet4://", "inet6://"})
+        if (location.starts_with(scheme))
+            start = scheme.size();
+    server->hostOffset = start + (location.substr(start).starts_with('[') ? 1 : 0);
+    return server;
+}
+
+std::string withAddress(std::string_view location, const ServerAddress& server,
+                        const std::string& address) {
+    const bool bracketed = server.hostOffset > 0 && location[server.hostOffset - 1] == '[';
+    const bool v6 = address.find(':') != std::string::npos;
+    std::string replaced(location);
+    replaced.replace(server.hostOffset, server.host.size(),
+                     v6 && !bracketed ? "[" + address + "]" : address);
+    return replaced;
 }
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "platform/db/query.h"
 
+#include "platform/db/commit_journal.h"
 #include "platform/db/database.h"
 #include "platform/db/database_impl.h"
 #include "platform/db/transaction.h"
@@ -105,7 +106,28 @@ void Query::close() {
     rows_.clear();
     current_ = 0;
     eof_ = true;
+    executed_.reset();
     rowsAffected_ = 0;
+}
+
+std::uint64_t Query::rowsAffected() const {
+    if (rowsAffected_)
+        return *rowsAffected_;
+    const std::shared_ptr<PreparedStatement> prepared = executed_.lock();
+    if (!prepared || prepared->executions != execution_ || !database_.connected())
+        throw platform::Error("EIBClientError",
+                              "The count of changed rows is gone: the statement ran again or "
+                              "the connection changed since: " +
+                                  firstLine(sql_));
+    const Watchdog::Operation watch = database_.impl_->watch();
+    try {
+        fb::Status status;
+        rowsAffected_ = prepared->statement->getAffectedRecords(&status);
+    } catch (const Firebird::FbException& error) {
+        throwWatchedError(error, watch, firstLine(sql_));
+    }
+    executed_.reset();
+    return *rowsAffected_;
 }
 
 void Query::run(bool readRows) {
@@ -125,7 +147,9 @@ void Query::run(bool readRows) {
     try {
         fb::Status status;
         Firebird::ITransaction* transaction = transaction_.handle_;
-        PreparedStatement& prepared = database_.impl_->prepare(transaction, positional_.text);
+        const std::shared_ptr<PreparedStatement> statement =
+            database_.impl_->prepare(transaction, positional_.text);
+        PreparedStatement& prepared = *statement;
         fb::InputMessage input;
         if (!values.empty())
             input = fb::writeParameters(prepared.input.get(), values);
@@ -135,9 +159,15 @@ void Query::run(bool readRows) {
             if (!prepared.columns.empty())
                 throw platform::Error("EDatabaseError",
                                       "The statement returns rows; open it: " + firstLine(sql_));
+            // Counted before it runs: a failed execution leaves the engine's count stale.
+            const std::uint64_t execution = ++prepared.executions;
             prepared.statement->execute(&status, transaction, input.metadata.get(), inputBuffer,
                                         nullptr, nullptr);
-            rowsAffected_ = prepared.statement->getAffectedRecords(&status);
+            rowsAffected_.reset();
+            executed_ = statement;
+            execution_ = execution;
+            if (CommitJournal::current() != nullptr)
+                transaction_.writes_.push_back(describeWrite(sql_, codeParameter()));
             return;
         }
         if (prepared.columns.empty())
@@ -164,6 +194,22 @@ void Query::run(bool readRows) {
         // say what failed.
         throwWatchedError(error, watch, firstLine(sql_));
     }
+}
+
+std::optional<std::int64_t> Query::codeParameter() const {
+    for (const char* name : {"CODIGO", "PRODUTO"}) {
+        const auto found = parameters_.find(name);
+        if (found == parameters_.end())
+            continue;
+        if (const auto* number = std::get_if<std::int64_t>(&found->second))
+            return *number;
+        try {
+            return toInt(found->second, 0, name);
+        } catch (const platform::Error&) {
+            return std::nullopt; // a code that is no number names no row
+        }
+    }
+    return std::nullopt;
 }
 
 void Query::first() {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@ namespace db {
 
 class Database;
 class Transaction;
+struct PreparedStatement;
 
 /// A statement bound to a database and a transaction (a query component of the screen).
 /// Parameters are named in the text (":Codigo") and set by name in any letter case; they
@@ -55,8 +58,11 @@ public:
     /// Forgets the result (the parameters stay).
     void close();
     /// The rows the last exec() inserted, updated or deleted; 0 before any, after open(),
-    /// close() or a new text, and for a statement that failed.
-    std::uint64_t rowsAffected() const { return rowsAffected_; }
+    /// close() or a new text, and for a statement that failed. The engine is asked on the
+    /// first call only (a round trip to a server that no other exec pays), so ask before the
+    /// same statement text runs again on the connection or the connection changes: later,
+    /// it throws platform::Error ("EIBClientError"). Engine errors as exec.
+    std::uint64_t rowsAffected() const;
 
     /// True when there is no row at all or next() went past the last one.
     bool eof() const { return eof_; }
@@ -89,6 +95,8 @@ public:
 private:
     void setParameter(std::string_view name, Value value);
     void run(bool readRows);
+    /// The whole number in the parameter Codigo or Produto, for the journal of writes.
+    std::optional<std::int64_t> codeParameter() const;
 
     Database& database_;
     Transaction& transaction_;
@@ -99,7 +107,10 @@ private:
     std::vector<std::vector<Value>> rows_;
     size_t current_ = 0;
     bool eof_ = true;
-    std::uint64_t rowsAffected_ = 0;
+    /// The statement of the last exec() and its execution, until its count is asked.
+    mutable std::weak_ptr<PreparedStatement> executed_;
+    std::uint64_t execution_ = 0;
+    mutable std::optional<std::uint64_t> rowsAffected_;
 };
 
 } // namespace db

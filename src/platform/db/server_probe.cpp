@@ -1,5 +1,9 @@
 #include "platform/db/server_probe.h"
 
+#include "platform/db/host_lookup.h"
+#include "platform/os/stop_signals.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <netdb.h>
@@ -29,7 +33,10 @@ private:
     int fd_;
 };
 
-enum class Attempt { Answered, Silent };
+enum class Attempt { Answered, Silent, Stopped };
+
+/// A stop signal is looked for this often while a connection is on its way.
+constexpr auto kTick = std::chrono::milliseconds(100);
 
 Attempt tryAddress(const addrinfo& address, Clock::time_point deadline) {
     Socket socket(::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
@@ -40,11 +47,13 @@ Attempt tryAddress(const addrinfo& address, Clock::time_point deadline) {
         return Attempt::Answered;
     pollfd waiting{.fd = socket.fd(), .events = POLLOUT, .revents = 0};
     for (;;) {
+        if (os::stopSignal() != 0)
+            return Attempt::Stopped;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return Attempt::Silent;
-        const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
+        const int ready = ::poll(&waiting, 1, static_cast<int>(std::min(left, kTick).count()));
         if (ready > 0)
             return Attempt::Answered; // connected or refused: either way the host answered
         if (ready < 0 && errno != EINTR)
@@ -52,21 +61,45 @@ Attempt tryAddress(const addrinfo& address, Clock::time_point deadline) {
     }
 }
 
+/// The numeric form of an address.
+std::string numeric(const addrinfo& address) {
+    char host[NI_MAXHOST] = {};
+    if (::getnameinfo(address.ai_addr, address.ai_addrlen, host, sizeof host, nullptr, 0,
+                      NI_NUMERICHOST) != 0)
+        return "";
+    return host;
+}
+
 } // namespace
 
-bool serverAnswers(const ServerAddress& server, int defaultPort, std::chrono::milliseconds bound) {
+ServerProbe probeServer(const ServerAddress& server, int defaultPort,
+                        std::chrono::milliseconds bound) {
+    using Outcome = ServerProbe::Outcome;
     const Clock::time_point deadline = Clock::now() + bound;
     const std::string port = server.port.empty() ? std::to_string(defaultPort) : server.port;
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(server.host.c_str(), port.c_str(), &hints, &found) != 0)
-        return true;
-    bool answered = false;
-    for (addrinfo* address = found; address != nullptr && !answered; address = address->ai_next)
-        answered = tryAddress(*address, deadline) == Attempt::Answered;
-    ::freeaddrinfo(found);
-    return answered;
+    const HostLookup lookup = lookUpHost(server.host, port, deadline);
+    switch (lookup.outcome) {
+    case LookupOutcome::Failed:
+        return {Outcome::Answered, ""};
+    case LookupOutcome::NoAnswer:
+        return {Outcome::NameNotResolved, ""};
+    case LookupOutcome::Stopped:
+        return {Outcome::Stopped, ""};
+    case LookupOutcome::Found:
+        break;
+    }
+    for (const addrinfo* address = lookup.addresses.get(); address != nullptr;
+         address = address->ai_next) {
+        switch (tryAddress(*address, deadline)) {
+        case Attempt::Answered:
+            return {Outcome::Answered, numeric(*address)};
+        case Attempt::Stopped:
+            return {Outcome::Stopped, ""};
+        case Attempt::Silent:
+            break;
+        }
+    }
+    return {Outcome::Silent, ""};
 }
 
 } // namespace db

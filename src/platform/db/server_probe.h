@@ -5,13 +5,32 @@
 #include "platform/db/location.h"
 
 #include <chrono>
+#include <string>
 
 namespace db {
 
-/// Whether a TCP connection to the server's port (`defaultPort` when the address names none)
-/// opens within `bound`; the connection is closed at once. False only when no address of the
-/// host answered in time: a refused connection or a name that does not resolve count as an
-/// answer, the client library then reports them in its own words.
-bool serverAnswers(const ServerAddress& server, int defaultPort, std::chrono::milliseconds bound);
+/// What a server's host and port did within the bound.
+struct ServerProbe {
+    enum class Outcome {
+        /// An address answered (connected or refused), or the resolver said the name is
+        /// unknown: the client library then tries and reports in its own words.
+        Answered,
+        /// No address of the host answered in time.
+        Silent,
+        /// The resolver gave no answer for the host's name in time.
+        NameNotResolved,
+        /// A stop signal came first (os::stopSignal).
+        Stopped,
+    };
+    Outcome outcome = Outcome::Answered;
+    /// The numeric address that answered, for the client to connect to without looking the
+    /// name up again; empty when the client is to use the host as written.
+    std::string address;
+};
+
+/// Looks the host up and opens a TCP connection to the server's port (`defaultPort` when
+/// the address names none) within `bound` in all; the connection is closed at once.
+ServerProbe probeServer(const ServerAddress& server, int defaultPort,
+                        std::chrono::milliseconds bound);
 
 } // namespace db

@@ -21,7 +21,7 @@ const unsigned char kParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_re
 
 } // namespace
 
-Transaction::Transaction(Database& database) : database_(database) {
+Transaction::Transaction(Database& database, Access access) : database_(database), access_(access) {
     database_.impl_->transactions.push_back(this);
 }
 
@@ -48,8 +48,11 @@ void Transaction::start() {
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
-        handle_ = database_.impl_->current.handle->startTransaction(&status, sizeof kParameters,
-                                                                    kParameters);
+        Attachment& attachment = database_.impl_->current;
+        handle_ =
+            access_ == Access::ReadOnly
+                ? attachment.readTransaction()
+                : attachment.handle->startTransaction(&status, sizeof kParameters, kParameters);
     } catch (const Firebird::FbException& error) {
         throwWatchedError(error, watch);
     }
@@ -58,20 +61,36 @@ void Transaction::start() {
 void Transaction::commit() {
     if (!active())
         notRunning("commit");
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr; // the attachment keeps it: it has nothing to commit
+        return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
     try {
         fb::Status status;
         handle_->commit(&status);
         handle_ = nullptr; // a successful commit releases the handle
     } catch (const Firebird::FbException& error) {
+        // The connection went with the commit on its way: the server may have done it.
+        const bool lost =
+            watch.outcome() == Watchdog::Outcome::Aborted || fb::isNetworkError(error.getStatus());
+        if (CommitJournal* journal = CommitJournal::current(); journal != nullptr && lost)
+            journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
+    if (CommitJournal* journal = CommitJournal::current())
+        journal->recordCommitted(std::exchange(writes_, {}));
 }
 
 void Transaction::rollback() {
     if (!active())
         notRunning("roll back");
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr;
+        return;
+    }
     const Watchdog::Operation watch = database_.impl_->watch();
+    writes_.clear();
     try {
         fb::Status status;
         handle_->rollback(&status);
@@ -92,6 +111,11 @@ void Transaction::restart() {
 void Transaction::endForDisconnect() {
     if (!active())
         return;
+    writes_.clear();
+    if (access_ == Access::ReadOnly) {
+        handle_ = nullptr; // ended with the attachment, if ever
+        return;
+    }
     fb::Ref<Firebird::ITransaction> handle(std::exchange(handle_, nullptr));
     fb::Status status;
     handle->rollback(&status);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/commit_journal.h"
+
+#include <vector>
+
 namespace Firebird {
 class ITransaction;
 }
@@ -13,7 +17,17 @@ class Database;
 /// waiting. Disconnecting the database rolls back a running transaction.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    /// What the transaction's statements may do.
+    enum class Access {
+        ReadWrite,
+        /// Reads only, on the attachment's one kept read-only transaction: every statement
+        /// sees what was committed before it, as a fresh transaction would, but starting,
+        /// committing and restarting cost the engine nothing once the attachment has it.
+        /// A statement that writes fails.
+        ReadOnly,
+    };
+
+    explicit Transaction(Database& database, Access access = Access::ReadWrite);
     /// Rolls back a transaction still running.
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -42,7 +56,11 @@ private:
     void endForDisconnect();
 
     Database& database_;
+    Access access_;
+    /// A read-only transaction's handle belongs to the attachment.
     Firebird::ITransaction* handle_ = nullptr;
+    /// The writes of the running transaction, while a CommitJournal listens.
+    std::vector<Write> writes_;
 };
 
 } // namespace db

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string_view>
 
 namespace db {
 
@@ -22,5 +24,8 @@ struct WaitBounds {
 WaitBounds waitBounds();
 /// Sets the bounds for the attachments and statements that start from now on.
 void setWaitBounds(const WaitBounds& bounds);
+/// The bounds written "connect,statement,cancel" in whole seconds, each at least 1
+/// ("10,30,5" are the defaults); nothing for any other text.
+std::optional<WaitBounds> parseWaitBounds(std::string_view text);
 
 } // namespace db

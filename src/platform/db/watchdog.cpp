@@ -3,9 +3,20 @@
 #include "platform/db/database_error.h"
 #include "platform/db/firebird.h"
 #include "platform/db/wait_bounds.h"
+#include "platform/os/stop_signals.h"
+
+#include <algorithm>
 
 namespace db {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How often a watched operation looks for a stop signal, and how long it may still take once
+/// one came (as the cancel may after it): a healthy statement ends within it, one waiting on
+/// a server that does not answer is given up.
+constexpr auto kStopTick = std::chrono::milliseconds(100);
+constexpr auto kStopGrace = std::chrono::milliseconds(200);
 
 /// Sends one cancel request; an error means the attachment cannot be cancelled any more,
 /// which the waiting call will report itself.
@@ -53,6 +64,13 @@ Watchdog::Outcome Watchdog::Operation::outcome() const {
     return watchdog_->outcome_;
 }
 
+bool Watchdog::Operation::stopped() const {
+    if (watchdog_ == nullptr)
+        return false;
+    std::lock_guard lock(watchdog_->mutex_);
+    return watchdog_->stopped_ && watchdog_->outcome_ != Outcome::None;
+}
+
 void Watchdog::start(Firebird::IAttachment* attachment,
                      std::chrono::steady_clock::duration statement,
                      std::chrono::steady_clock::duration cancel) {
@@ -60,7 +78,8 @@ void Watchdog::start(Firebird::IAttachment* attachment,
         std::lock_guard lock(mutex_);
         attachment_ = attachment;
         outcome_ = Outcome::None;
-        deadline_ = std::chrono::steady_clock::now() + statement;
+        stopped_ = false;
+        deadline_ = Clock::now() + statement;
         cancelBound_ = cancel;
         if (!thread_.joinable())
             thread_ = std::thread([this] { run(); });
@@ -83,13 +102,20 @@ void Watchdog::run() {
             changed_.wait(lock);
             continue;
         }
-        if (changed_.wait_until(lock, deadline_) != std::cv_status::timeout)
+        if (os::stopSignal() != 0 && !stopped_) {
+            // The program is to end: no wait on the server may hold it any longer.
+            stopped_ = true;
+            deadline_ = std::min(deadline_, Clock::now() + kStopGrace);
+            cancelBound_ = std::min(cancelBound_, Clock::duration(kStopGrace));
+        }
+        const auto wake = stopped_ ? deadline_ : std::min(deadline_, Clock::now() + kStopTick);
+        if (changed_.wait_until(lock, wake) != std::cv_status::timeout)
             continue; // ended, or a new operation with its own deadline
-        if (attachment_ == nullptr || std::chrono::steady_clock::now() < deadline_)
+        if (attachment_ == nullptr || Clock::now() < deadline_)
             continue;
         const bool first = outcome_ == Outcome::None;
         outcome_ = first ? Outcome::Cancelled : Outcome::Aborted;
-        deadline_ = std::chrono::steady_clock::now() + cancelBound_;
+        deadline_ = Clock::now() + cancelBound_;
         Firebird::IAttachment* attachment = attachment_;
         sending_ = true;
         lock.unlock();
@@ -104,7 +130,9 @@ void throwWatchedError(const Firebird::FbException& error, const Watchdog::Opera
                        std::string statement) {
     const Watchdog::Outcome outcome = operation.outcome();
     std::string message = fb::messageOf(error);
-    if (outcome != Watchdog::Outcome::None)
+    if (operation.stopped())
+        message = fb::stoppedWaitText() + "\n" + message;
+    else if (outcome != Watchdog::Outcome::None)
         message = fb::noAnswerText(operation.boundSeconds()) + "\n" + message;
     const bool lost =
         outcome == Watchdog::Outcome::Aborted || fb::isNetworkError(error.getStatus());

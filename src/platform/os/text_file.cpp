@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace os {
 
@@ -114,30 +115,51 @@ std::string readFileBytes(const std::string& path, std::uint64_t maxBytes) {
     return bytes;
 }
 
-void replaceFile(const std::string& path, std::string_view bytes) {
-    std::string temporary;
-    const int fd = createBeside(path, temporary);
-    if (fd < 0)
-        fail("EFCreateError", "Cannot create file", path, errno);
-    int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        fail("EFCreateError", "Cannot write file", path, error);
+FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
+    fd_ = createBeside(path_, temporary_);
+    if (fd_ < 0)
+        os::fail("EFCreateError", "Cannot create file", path_, errno);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
     }
+}
+
+void FileReplacement::fail(int error) {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary_.c_str());
+    os::fail("EFCreateError", "Cannot write file", path_, error);
+}
+
+void FileReplacement::write(std::string_view bytes) {
+    if (!writeAll(fd_, bytes))
+        fail(errno);
+}
+
+void FileReplacement::commit() {
+    if (::fsync(fd_) != 0)
+        fail(errno);
+    if (::close(std::exchange(fd_, -1)) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0)
+        fail(errno);
     // The rename reaches the disk with the folder; where a folder cannot be synced the file has
     // been replaced all the same.
-    const auto slash = path.find_last_of('/');
+    const auto slash = path_.find_last_of('/');
     FileDescriptor folder(
-        ::open(slash == std::string::npos ? "." : path.substr(0, slash + 1).c_str(),
+        ::open(slash == std::string::npos ? "." : path_.substr(0, slash + 1).c_str(),
                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
+}
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    FileReplacement file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 std::string readTextFile(const std::string& path) {

@@ -21,6 +21,29 @@ inline constexpr std::uint64_t kMaxReadFileBytes = 1ull << 30;
 /// be read.
 std::string readFileBytes(const std::string& path, std::uint64_t maxBytes = kMaxReadFileBytes);
 
+/// A file being replaced a piece at a time: what is written goes to a temporary file in the same
+/// folder, which commit() flushes to disk and renames over the path, so a failed or interrupted
+/// write leaves the old file whole. Dropped before commit(), the temporary file is removed.
+/// Creates no folders. Throws platform::Error ("EFCreateError") naming the file and the
+/// system's reason.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    [[noreturn]] void fail(int error);
+
+    std::string path_;
+    std::string temporary_;
+    int fd_ = -1;
+};
+
 /// Replaces the file with `bytes` as they stand, through a temporary file in the same folder
 /// that is flushed to disk and renamed over `path`: a failed or interrupted write leaves the
 /// old file whole. Creates no folders. Throws platform::Error ("EFCreateError") naming the file
