@@ -2,6 +2,7 @@
 
 #include "batch/limites_lista.h"
 #include "platform/error.h"
+#include "platform/os/date.h"
 #include "platform/ui/number_format.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace calc {
 namespace {
@@ -37,6 +39,29 @@ double comoMostrado(double numero) {
     double mostrado = numero;
     std::from_chars(digitos.data(), fim, mostrado);
     return mostrado;
+}
+
+/// A date cell as the sheet shows it, with the Brazilian short date and long time: the day
+/// alone when it has no time, the time alone on day 0 (30/12/1899); nothing for a serial
+/// outside the years 1 to 9999.
+std::optional<std::string> dataMostrada(double serial) {
+    constexpr long long kMsPorDia = 86'400'000;
+    constexpr double kPrimeiroDia = -693'593, kAposUltimoDia = 2'958'466; // 01/01/0001, 01/01/10000
+    if (!(serial >= kPrimeiroDia && serial < kAposUltimoDia))
+        return std::nullopt;
+    const long long ms = std::llround(serial * kMsPorDia);
+    const long long dias = ms / kMsPorDia - (ms % kMsPorDia < 0 ? 1 : 0);
+    const long long noDia = ms - dias * kMsPorDia;
+    // 30/12/1899, day 0 of the serials, is 25 569 days before 01/01/1970.
+    const os::Date dia = os::Date::fromDaysSinceEpoch(static_cast<long>(dias - 25'569));
+    const os::TimeOfDay hora{static_cast<int>(noDia / 3'600'000),
+                             static_cast<int>(noDia / 60'000 % 60),
+                             static_cast<int>(noDia / 1000 % 60), 0};
+    if (noDia == 0)
+        return os::formatDate(dia);
+    if (dias == 0)
+        return os::formatTime(hora);
+    return os::formatDateTime({dia, hora});
 }
 
 /// `porque` follows the value's kind in the message (", a whole number from -99 to 999").
@@ -77,6 +102,9 @@ std::string textoDaCelula(const workbook::Cell& celula) {
         return celula.text();
     if (!celula.isNumber())
         return {};
+    if (celula.isDate())
+        if (auto data = dataMostrada(celula.number()))
+            return *data;
     // The shortest digits of the number shown, never with an exponent.
     const double numero = comoMostrado(celula.number());
     std::array<char, 400> digitos{};

@@ -17,7 +17,8 @@ bool CelulaVazia(const workbook::Cell& celula);
 /// The cell's value as text, as the spreadsheet's value converts: a text unchanged, a number as
 /// it shows it (15 significant digits) in decimal with the decimal comma, no thousands
 /// separators and no exponent (1 gives "1", 2,5 gives "2,5", -0 gives "0", the formula result
-/// 15,125000000000002 gives "15,125"); an empty cell gives "".
+/// 15,125000000000002 gives "15,125"), a date as dd/mm/aaaa ("15/01/2027", "15/01/2027
+/// 10:30:00" with a time, "10:30:00" for a time alone); an empty cell gives "".
 std::string textoDaCelula(const workbook::Cell& celula);
 
 /// The product code of a code cell: an empty cell, or a text of blanks only, gives 0; a number

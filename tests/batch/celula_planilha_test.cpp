@@ -30,6 +30,24 @@ TEST(CelulaPlanilha, NumbersBecomeTheTextTheSpreadsheetShows) {
     EXPECT_EQ(textoDaCelula(Cell()), "");
 }
 
+TEST(CelulaPlanilha, ADateCellIsTheDateTheSheetShows) {
+    const std::vector<std::pair<double, std::string>> casos = {
+        {46402, "15/01/2027"},   {46402.4375, "15/01/2027 10:30:00"},
+        {0.75, "18:00:00"},      {1, "31/12/1899"},
+        {-1, "29/12/1899"},      {2958465, "31/12/9999"},
+        {-693593, "01/01/0001"}, {1e10, "10000000000"}, // past the years a date has: the number
+    };
+    for (const auto& [serial, texto] : casos)
+        EXPECT_EQ(textoDaCelula(Cell::ofDate(serial)), texto) << serial;
+    // Where a price is read, a date is no price.
+    try {
+        precoDaCelula(Cell::ofDate(46402), "G5");
+        ADD_FAILURE() << "a date read as a price";
+    } catch (const platform::Error& erro) {
+        EXPECT_STREQ(erro.what(), "'15/01/2027' is not a valid floating point value (célula G5)");
+    }
+}
+
 TEST(CelulaPlanilha, APriceOfAFormulaIsTheNumberShownSoItsHalfCentRoundsAsShown) {
     // 13,75 × 1,1 is 15,125000000000002 in binary; the clerk sees 15,125.
     EXPECT_EQ(precoDaCelula(Cell::ofNumber(13.75 * 1.1), "G2"), 15.125);
@@ -60,8 +78,9 @@ TEST(CelulaPlanilha, AFlagIsAWholeNumberTheFieldAndTheColumnsHold) {
     for (const auto& [celula, flag] : aceitos)
         EXPECT_EQ(flagDaCelula(celula, "C2", 3), flag) << flag;
     const std::vector<std::pair<Cell, std::string>> recusados = {
-        {Cell::ofDate(45300), "'45300'"},
-        {Cell::ofDate(12), "'12'"},
+        // A date, quoted as the sheet shows it, even where its serial would fit.
+        {Cell::ofDate(45300), "'09/01/2024'"},
+        {Cell::ofDate(12), "'11/01/1900'"},
         {Cell::ofText("não"), "'não'"},
         {Cell::ofText("S"), "'S'"},
         {Cell::ofNumber(1.5), "'1,5'"},

@@ -14,6 +14,8 @@
 #include "support/arquivos_especiais.h"
 #include "support/tela_aberta.h"
 
+#include <array>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -329,6 +331,62 @@ TEST_F(ImportacaoTest, EachFormatIsReadByItsContent) {
     }
 }
 
+TEST_F(ImportacaoTest, TheSheetAsEachOfficeProgramSavesItImportsToTheSameRowsAndPrices) {
+    configurar("[LINHA]\nCabecalho=1\n[ABA]\nAba=1\n[COLUNA]\nCodigo=A\nEmpresa=B\nFlag1=C\nABC=E\n"
+               "[NORMAL]\nPreco1=F\nPreco2=G\nRegraPrecoCalculo=1\n");
+    // Codigo, the two new prices exactly, Flag1 and ABC of each row; the line, store and
+    // outcome of each line heard.
+    const auto linhas = [&] {
+        std::vector<std::string> vistas;
+        const auto& d = lista->csDados;
+        for (int r = 0; r < d.recordCount(); ++r) {
+            const auto preco = [&](const char* campo) {
+                std::array<char, 32> digitos{};
+                const double valor = std::get<double>(d.rows()[r][d.fieldIndex(campo)]);
+                return std::string(digitos.data(),
+                                   std::to_chars(digitos.begin(), digitos.end(), valor).ptr);
+            };
+            vistas.push_back(d.cellText(r, "Codigo") + " " + preco("NovoPreco1") + " " +
+                             preco("NovoPreco2") + " " + d.cellText(r, "Flag1") + " " +
+                             d.cellText(r, "ABC"));
+        }
+        return vistas;
+    };
+    std::vector<std::string> ouvidas;
+    lista->AoLerLinha = [&](const LinhaPlanilhaLida& lida) {
+        ouvidas.push_back(std::to_string(lida.linha) + " '" + lida.loja + "' " +
+                          std::to_string(static_cast<int>(lida.desfecho)));
+    };
+    const std::vector<std::pair<std::string, std::string>> arquivos = {
+        {"libreoffice.xlsx", "15/01/2027"},
+        {"libreoffice.ods", "15/01/2027"},
+        {"libreoffice.fods", "15/01/2027"},
+        {"libreoffice-ponto-e-virgula.csv", "15/01/2027"},
+        {"libreoffice-virgula.csv", "15/01/2027"},
+        {"libreoffice-1252.csv", "15/01/2027"},
+        {"libreoffice-tab.txt", "15/01/2027"},
+        {"libreoffice-ingles.csv", "15/01/2027"},
+        {"gnumeric.xlsx", "15/01/2027"},
+        {"gnumeric.ods", "15/01/2027"},
+        {"gnumeric.csv", "2027/01/15"}, // the date as Gnumeric wrote it, a text
+        {"gnumeric-tab.txt", "15/01/2027"},
+        {"gnumeric-ingles.csv", "2027/01/15"},
+    };
+    for (const auto& [arquivo, data] : arquivos) {
+        ouvidas.clear();
+        importar(std::string(WORKBOOK_DATA_DIR) + "/../office/" + arquivo);
+        EXPECT_TRUE(avisos().empty()) << arquivo;
+        // 1.549 (1,549 in English) is 1 549; =13,75*1,1 is 15,125; 10 % is 0,1.
+        EXPECT_EQ(linhas(),
+                  (std::vector<std::string>{"1000001 1549 15.125 1 A", "1000002 0.1 99.9  b"}))
+            << arquivo;
+        EXPECT_EQ(ouvidas,
+                  (std::vector<std::string>{"2 'MARUCEDA' 0", "3 'MARUCEDA' 0", "4 'LAMBRE' 1",
+                                            "5 '" + data + "' 1", "6 '' 1"}))
+            << arquivo;
+    }
+}
+
 TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
     namespace fs = std::filesystem;
     const std::string dados = std::string(WORKBOOK_DATA_DIR) + "/";
@@ -347,7 +405,10 @@ TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
     }
     const std::string binario = home.path() + "binario.csv";
     std::ofstream(binario, std::ios::binary) << std::string("\x01\x02\0\0\xff", 5);
-    casos.emplace_back(binario, "Planilha inválida: binario.csv: formato de planilha desconhecido");
+    casos.emplace_back(binario, "Planilha inválida: binario.csv: formato não reconhecido");
+    // Decided before the list is emptied: a file whose numbers show both decimal marks.
+    casos.emplace_back(copia(dados + "../office/libreoffice-misto.csv", "misto.csv"),
+                       "Planilha inválida: misto.csv: números com vírgula decimal (C2 ");
     // Entities in the shared strings, read when the workbook opens.
     const std::string risos = copia(xlsx, "risos.xlsx");
     test::substituirEntradaZip(risos, "xl/sharedStrings.xml",

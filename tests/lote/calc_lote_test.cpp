@@ -206,6 +206,33 @@ TEST_F(CalcLote, ADatabaseConversionErrorAtTheFirstRowIsPrintedBesideItWithTheRe
         << saida.texto;
 }
 
+TEST_F(CalcLote, AFailedImportPrintsTheRowsItAddedBeforeItsError) {
+    // The demo's column layout: code, store, flag 1, class, 30-day price.
+    std::ofstream(home.path() + "erro.csv") << "Código;Loja;Flag 1;ABC;Preço\n"
+                                               "1000001;LAMBRE;;A;1.549,00\n"
+                                               "1000005;LAMBRE;;;doze\n"
+                                               "1000010;LAMBRE;;;389,90\n";
+    const std::string precos = "Select Lambre2 From Produtos Order By Codigo";
+    const std::string antes = linhas(precos);
+    for (const std::string opcao : {"", " --dry-run"}) {
+        const Saida saida = rodar("--workbook erro.csv" + opcao);
+        EXPECT_EQ(saida.status, 1) << saida.texto;
+        EXPECT_NE(saida.texto.find("rows the import added before its error:\n"), std::string::npos)
+            << saida.texto;
+        EXPECT_NE(saida.linha("1000001 ").find("LAMBRE  - 1.549,00 - - - -  ABC=A"),
+                  std::string::npos)
+            << saida.texto;
+        EXPECT_EQ(saida.linha("1000010 "), "") << saida.texto;
+        EXPECT_NE(saida.linha("message: Erro: 'doze' is not a valid floating point value "
+                              "(célula E3)"),
+                  "")
+            << saida.texto;
+    }
+    EXPECT_NE(rodar("--workbook erro.csv").texto.find("0 rows written, 0 not written, "),
+              std::string::npos);
+    EXPECT_EQ(linhas(precos), antes);
+}
+
 TEST_F(CalcLote, BadArgumentsEndWithStatusTwoBeforeAnythingRuns) {
     std::filesystem::remove(home.path() + "ListaCalculo/CalcTemp.xml");
     const std::vector<std::pair<std::string, std::string>> casos{

@@ -6,10 +6,12 @@
 
 namespace workbook {
 
-// How gtest shows a cell in a failure: empty, 12.5 or "text".
+// How gtest shows a cell in a failure: empty, 12.5, date 45366.5 or "text".
 inline void PrintTo(const Cell& cell, std::ostream* out) {
     if (cell.isEmpty())
         *out << "empty";
+    else if (cell.isDate())
+        *out << "date " << cell.number();
     else if (cell.isNumber())
         *out << cell.number();
     else
@@ -26,6 +28,9 @@ inline workbook::Cell text(const char* value) {
 }
 inline workbook::Cell number(double value) {
     return workbook::Cell::ofNumber(value);
+}
+inline workbook::Cell date(double serial) {
+    return workbook::Cell::ofDate(serial);
 }
 
 } // namespace test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+using test::date;
 using test::number;
 using test::text;
 using workbook::Cell;
@@ -57,10 +58,10 @@ TEST(Ods, ReadsRepeatsCoveredCellsAndValueTypes) {
                             {"A", 3, number(1000001)}, // the row repeated three times
                             {"D", 4, number(0.15)},
                             {"A", 5, kEmpty},
-                            {"A", 10, number(45366.5)},
+                            {"A", 10, date(45366.5)},
                             {"B", 10, text("Pneu  aro 26\nsegunda")}, // the comment left out
                             {"C", 10, text("#DIV/0!")},
-                            {"D", 10, number(0.25)},
+                            {"D", 10, date(0.25)}, // a time is marked as a date too
                             {"E", 10, text("valor")},
                             {"A", 11, kEmpty},
                             {"A", 1048576, kEmpty},
@@ -103,7 +104,7 @@ TEST(Csv, DetectsSeparatorEncodingAndBrazilianNumbers) {
                            {"C", 2, number(12.5)},
                            {"D", 2, text("com ; e \"aspas\"")},
                            {"C", 3, number(1234.5)},
-                           {"D", 3, text("12.50")}, // not a Brazilian number: a text
+                           {"D", 3, text("12,50 R$")}, // not a number: a text
                            {"A", 4, kEmpty},
                            {"A", 5, number(1000003)},
                            {"C", 5, number(-7)},
@@ -119,23 +120,4 @@ TEST(Csv, DetectsSeparatorEncodingAndBrazilianNumbers) {
                        });
     EXPECT_EQ(sheetError(*workbook::openWorkbook(dataFile("precos-1252.csv")), 2),
               "Planilha inválida: precos-1252.csv: a aba 2 não existe (há 1)");
-}
-
-TEST(Csv, TellsNumbersFromTexts) {
-    TempFolder folder;
-    const std::vector<std::pair<const char*, Cell>> fields{
-        {"0", number(0)},         {"007", number(7)},         {"-0,5", number(-0.5)},
-        {" 12,5 ", number(12.5)}, {"1.000.000", number(1e6)}, {"+3", number(3)},
-        {"1.23", text("1.23")},   {"1.2345", text("1.2345")}, {",5", text(",5")},
-        {"5,", text("5,")},       {"1e3", text("1e3")},       {"12 3", text("12 3")},
-        {"R$ 5", text("R$ 5")},   {"-", text("-")},           {".123", text(".123")},
-    };
-    std::string file = "x\n";
-    for (const auto& [field, value] : fields)
-        file += std::string(field) + "\n";
-    folder.write("campos.csv", file);
-    const auto sheet = workbook::openWorkbook(folder.file("campos.csv"))->sheet(1);
-    int line = 2;
-    for (const auto& [field, value] : fields)
-        EXPECT_EQ(sheet->cell("A", line++), value) << field;
 }

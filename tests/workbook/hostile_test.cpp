@@ -123,6 +123,15 @@ TEST_F(Hostile, NestingPastTheDepthBoundIsRefusedInEveryPart) {
     const std::string ods = readError(folder.file("funda.ods"));
     EXPECT_TRUE(ods.starts_with("Planilha inválida: funda.ods, aba 1, posição ")) << ods;
     EXPECT_TRUE(ods.ends_with(refused)) << ods;
+    // A flat .fods, read by the same table reader straight from the file.
+    folder.write("funda.fods",
+                 R"(<?xml version="1.0"?><office:document )"
+                 R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+                 R"(office:mimetype="application/vnd.oasis.opendocument.spreadsheet">)" +
+                     deep + "</office:document>");
+    const std::string fods = readError(folder.file("funda.fods"));
+    EXPECT_TRUE(fods.starts_with("Planilha inválida: funda.fods, aba 1, posição ")) << fods;
+    EXPECT_TRUE(fods.ends_with(refused)) << fods;
 
     // Up to the bound a part reads: the cell lies five levels below the root.
     const int levels = workbook::kMaxXmlDepth - 5;
@@ -158,13 +167,25 @@ TEST_F(Hostile, FilesThatAreNoWorkbookSayWhatTheyAre) {
     for (char& c : noise)
         c = static_cast<char>(random());
     folder.write("ruido.xlsx", noise);
+    // Text that is XML but no flat spreadsheet; read as separated values it would give a code
+    // cell error on its first line.
+    folder.write("pagina.xls", "<!DOCTYPE html>\n<html><body><table><tr><td>1</td></tr></table>");
+    folder.write("outro.xml", "\xEF\xBB\xBF <?xml version=\"1.0\"?><office:document "
+                              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                              "office:mimetype=\"application/vnd.oasis.opendocument.text\"/>");
+    folder.write("risos.fods", R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY a "aaaa">]>)"
+                               R"(<office:document xmlns:office=")"
+                               R"(urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+                               R"(office:mimetype="application/vnd.oasis.opendocument.)"
+                               R"(spreadsheet">&a;&a;</office:document>)");
 
     EXPECT_TRUE(readError(folder.file("cortada.xlsx"))
                     .starts_with("Planilha inválida: cortada.xlsx: arquivo zip danificado ("));
     EXPECT_EQ(readError(folder.file("fotos.xlsx")),
               "Planilha inválida: fotos.xlsx: arquivo zip que não é planilha");
-    EXPECT_EQ(readError(folder.file("ruido.xlsx")),
-              "Planilha inválida: ruido.xlsx: formato de planilha desconhecido");
+    for (const char* name : {"ruido.xlsx", "pagina.xls", "outro.xml", "risos.fods"})
+        EXPECT_EQ(readError(folder.file(name)),
+                  "Planilha inválida: " + std::string(name) + ": formato não reconhecido");
     EXPECT_EQ(readError(folder.file("nenhuma.xlsx")),
               "Planilha inválida: nenhuma.xlsx: arquivo não encontrado ou ilegível");
 }

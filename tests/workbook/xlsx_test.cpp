@@ -1,5 +1,6 @@
 #include "os/temp_folder.h"
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/xlsx_styles.h"
 #include "workbook/cell_printer.h"
 #include "workbook/zip_writer.h"
 
@@ -54,9 +55,10 @@ protected:
     TempFolder folder;
 
     std::unique_ptr<workbook::Sheet> handMadeSheet(const std::string& cells,
-                                                   const std::string& sharedStrings = {}) {
+                                                   const std::string& sharedStrings = {},
+                                                   const std::string& styles = {}) {
         const std::string path = folder.file("feita.xlsx");
-        test::writeZip(path, test::xlsxParts(test::worksheetXml(cells), sharedStrings));
+        test::writeZip(path, test::xlsxParts(test::worksheetXml(cells), sharedStrings, styles));
         return workbook::openWorkbook(path)->sheet(1);
     }
 
@@ -89,7 +91,7 @@ TEST_F(Xlsx, ReadsWhatLibxlsxwriterWrote) {
     EXPECT_EQ(sheet->cell("C", 2), number(12.5));
     EXPECT_EQ(sheet->cell("D", 2), number(1)); // booleans as 1 and 0
     EXPECT_EQ(sheet->cell("E", 2), number(0));
-    EXPECT_EQ(sheet->cell("F", 2), number(45366.5)); // 15/03/2024 12:00 as its serial number
+    EXPECT_EQ(sheet->cell("F", 2), test::date(45366.5)); // 15/03/2024 12:00 as its serial number
     EXPECT_EQ(sheet->cell("aa", 2), text("coluna AA"));
     EXPECT_EQ(sheet->cell("Z", 2), Cell());
     EXPECT_EQ(sheet->cell("B", 3), text("Pneu Aro 26")); // rich-text runs joined
@@ -153,7 +155,7 @@ TEST_F(Xlsx, ReadsCellTypesAndLayoutsOtherWritersUse) {
     EXPECT_EQ(sheet->cell("A", 3), text("em linha"));
     EXPECT_EQ(sheet->cell("B", 3), text("#N/A")); // errors as their text
     EXPECT_EQ(sheet->cell("C", 3), text("fórmula"));
-    EXPECT_EQ(sheet->cell("D", 3), number(45366.25));
+    EXPECT_EQ(sheet->cell("D", 3), test::date(45366.25));
     EXPECT_EQ(sheet->cell("E", 3), number(1));
     EXPECT_EQ(sheet->cell("F", 3), number(-1500));
     EXPECT_EQ(sheet->cell("G", 3), Cell()); // a formula without its value
@@ -212,4 +214,57 @@ TEST_F(Xlsx, MalformedSheetsNameTheFileAndThePlace) {
         EXPECT_TRUE(message.starts_with(prefix)) << message;
         EXPECT_TRUE(message.ends_with(": " + c.message)) << message;
     }
+}
+
+TEST(XlsxStyles, ANumberFormatShowsADateWhenItHoldsADayMonthYearOrTime) {
+    const std::vector<std::tuple<int, const char*, bool>> formats{
+        {14, "", true},
+        {22, "", true},
+        {45, "", true},
+        {47, "", true},
+        {0, "", false},
+        {2, "", false},
+        {13, "", false},
+        {23, "", false},
+        {44, "", false},
+        {49, "", false},
+        {164, "dd/mm/yyyy", true},
+        {164, "[$-416]dd/mm/yyyy", true},
+        {164, "[h]:mm", true}, // elapsed time
+        {164, "mmm yy", true},
+        {164, "General", false},
+        {164, "[$-416]#,##0", false},
+        {164, "[Red]0.00;[Blue]-0.00", false},
+        {164, "0.00E+00", false},
+        {164, "\"dia\" 0", false},    // quoted
+        {164, "0\\d", false},         // escaped
+        {164, "0_m", false},          // the width of an m
+        {164, "0*y", false},          // y repeated
+        {164, "0;dd/mm/yyyy", false}, // the first section decides
+        {164, "@", false},
+        {164, "\"d", false}, // unclosed quote
+        {164, "[", false},
+    };
+    for (const auto& [id, code, isDate] : formats)
+        EXPECT_EQ(workbook::isDateFormat(id, code), isDate) << id << " " << code;
+}
+
+TEST_F(Xlsx, NumbersOfADateStyleAreMarkedAsDates) {
+    const auto sheet = handMadeSheet(
+        R"(<row r="1"><c r="A1" s="1"><v>46402</v></c><c r="B1" s="2"><v>46402</v></c>)"
+        R"(<c r="C1" s="3"><v>46402.5</v></c><c r="D1" s="4"><v>0.1</v></c>)"
+        R"(<c r="E1" s="9"><v>7</v></c><c r="F1"><v>8</v></c><c r="G1" s="x"><v>9</v></c></row>)",
+        {},
+        R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<numFmts count="1"><numFmt numFmtId="165" formatCode="dd/mm/yyyy\ hh:mm"/></numFmts>)"
+        R"(<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>)"
+        R"(<cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="4"/>)"
+        R"(<xf numFmtId="165"/><xf numFmtId="9"/></cellXfs></styleSheet>)");
+    EXPECT_EQ(sheet->cell("A", 1), test::date(46402));   // built-in date
+    EXPECT_EQ(sheet->cell("B", 1), number(46402));       // #,##0.00
+    EXPECT_EQ(sheet->cell("C", 1), test::date(46402.5)); // custom date and time
+    EXPECT_EQ(sheet->cell("D", 1), number(0.1));         // 0%
+    EXPECT_EQ(sheet->cell("E", 1), number(7));           // a style that is not there
+    EXPECT_EQ(sheet->cell("F", 1), number(8));
+    EXPECT_EQ(sheet->cell("G", 1), number(9));
 }

@@ -27,7 +27,8 @@ std::string worksheetXml(const std::string& cells) {
            cells + R"(</sheetData></worksheet>)";
 }
 
-ZipEntries xlsxParts(const std::string& sheetXml, const std::string& sharedStringsXml) {
+ZipEntries xlsxParts(const std::string& sheetXml, const std::string& sharedStringsXml,
+                     const std::string& stylesXml) {
     const std::string rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     ZipEntries parts{
         {"[Content_Types].xml",
@@ -50,10 +51,15 @@ ZipEntries xlsxParts(const std::string& sheetXml, const std::string& sharedStrin
              (sharedStringsXml.empty() ? ""
                                        : R"(<Relationship Id="rId2" Type=")" + rels +
                                              R"(/sharedStrings" Target="sharedStrings.xml"/>)") +
+             (stylesXml.empty() ? ""
+                                : R"(<Relationship Id="rId3" Type=")" + rels +
+                                      R"(/styles" Target="styles.xml"/>)") +
              "</Relationships>"},
         {"xl/worksheets/sheet1.xml", sheetXml}};
     if (!sharedStringsXml.empty())
         parts.emplace_back("xl/sharedStrings.xml", sharedStringsXml);
+    if (!stylesXml.empty())
+        parts.emplace_back("xl/styles.xml", stylesXml);
     return parts;
 }
 

@@ -12,8 +12,9 @@ using ZipEntries = std::vector<std::pair<std::string, std::string>>; // name, by
 void writeZip(const std::string& path, const ZipEntries& entries);
 
 /// The parts of a one-sheet .xlsx package around `sheetXml` (the worksheet's XML) and, when
-/// not empty, `sharedStringsXml`.
-ZipEntries xlsxParts(const std::string& sheetXml, const std::string& sharedStringsXml = {});
+/// not empty, `sharedStringsXml` and `stylesXml`.
+ZipEntries xlsxParts(const std::string& sheetXml, const std::string& sharedStringsXml = {},
+                     const std::string& stylesXml = {});
 
 /// `cells` (the XML inside <sheetData>) in a worksheet part.
 std::string worksheetXml(const std::string& cells);

@@ -135,6 +135,7 @@ public:
 
 private:
     void fill(calc::TFrmLote& lista) {
+        report_.listStore = lista.LojaLote;
         lista.AoLerLinha = [this](const calc::LinhaPlanilhaLida& lida) { heard(lida); };
         const bool workbook = !options_.workbook.empty();
         if (workbook)
@@ -146,6 +147,12 @@ private:
         append(report_.general, dialogs_.take());
         if (!filled) {
             failed_ = true;
+            // The rows an import added before its error stay in the list: printed, they show
+            // how far it got.
+            if (workbook) {
+                report_.importFailed = true;
+                report_.rows = lista.csDados.rows();
+            }
             lista.btFecharClick();
             return;
         }
@@ -162,7 +169,6 @@ private:
         report_.mode = !precos           ? "settings only"
                        : options_.noCalc ? "direct prices"
                                          : "calculation";
-        report_.listStore = lista.LojaLote;
         report_.rows = lista.csDados.rows();
         if (options_.dryRun || os::stopSignal() != 0) {
             lista.btFecharClick();
@@ -349,7 +355,8 @@ BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
     if (!resultado.executado) {
         if (report.rows.empty() && !driver.failed())
             report.general.push_back("the list has no rows");
-        report.rows.clear(); // none of them ran
+        if (!report.importFailed)
+            report.rows.clear(); // none of them ran
         report.messages.clear();
         return report;
     }

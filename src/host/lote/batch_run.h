@@ -37,8 +37,11 @@ struct SkippedLine {
 /// What calc-lote prints.
 struct BatchReport {
     /// The rows, in the fields of camposLinhaLote: as the run left them or, in a dry run, as
-    /// the list or the import made them.
+    /// the list or the import made them; after a failed import, those it added before its
+    /// error.
     dataset::RowTable rows;
+    /// The import ended in an error (the list's messages hold it); nothing ran.
+    bool importFailed = false;
     /// Per row, the messages the row caused.
     std::vector<std::vector<std::string>> messages;
     /// Per row, the six prices of the product after the run, where the run wrote prices.

@@ -119,6 +119,25 @@ void printUnrowed(std::ostream& out, const BatchReport& report) {
         out << "message: " << oneLine(message) << "\n";
 }
 
+/// The rows as the list holds them before a run: store, new prices, settings, and "another
+/// store" for a row the run would refuse; headed as such after a failed import.
+void printListRows(std::ostream& out, const BatchReport& report) {
+    dataset::ClientDataSet row(calc::camposLinhaLote());
+    row.replaceRows(report.rows);
+    Table table{{"code", "product", "store", "new prices", "settings", "note"}};
+    for (row.first(); !row.eof(); row.next()) {
+        const std::string loja = row.asString("Empresa");
+        table.push_back({row.asString("Codigo"), row.asString("Produto"), loja,
+                         sixPrices(newPrices(row)), settings(row),
+                         loja != report.listStore ? "another store: written nothing" : ""});
+    }
+    if (report.rows.empty())
+        return;
+    if (report.importFailed)
+        out << "rows the import added before its error:\n";
+    printTable(out, table);
+}
+
 std::string seconds(double value) {
     return ui::formatFixed(value, 2, false) + " s";
 }
@@ -150,10 +169,13 @@ void printRun(std::ostream& out, const BatchReport& report) {
                          row.isNull("CustoSaida") ? "" : money(row.asFloat("CustoSaida")),
                          calculado, joined(messages)});
     }
-    if (!report.rows.empty())
+    if (report.importFailed)
+        printListRows(out, report);
+    else if (!report.rows.empty())
         printTable(out, table);
     printUnrowed(out, report);
-    const int notReached = static_cast<int>(report.rows.size()) - written - notWritten;
+    const int notReached =
+        report.importFailed ? 0 : static_cast<int>(report.rows.size()) - written - notWritten;
     out << written << " rows written, " << notWritten << " not written";
     if (notReached > 0)
         out << ", " << notReached << " not reached";
@@ -168,19 +190,9 @@ void printRun(std::ostream& out, const BatchReport& report) {
 }
 
 void printDryRun(std::ostream& out, const BatchReport& report) {
-    dataset::ClientDataSet row(calc::camposLinhaLote());
-    row.replaceRows(report.rows);
     if (!report.mode.empty())
         out << "dry run, mode " << report.mode << ": " << report.rows.size() << " rows\n";
-    Table table{{"code", "product", "store", "new prices", "settings", "note"}};
-    for (row.first(); !row.eof(); row.next()) {
-        const std::string loja = row.asString("Empresa");
-        table.push_back({row.asString("Codigo"), row.asString("Produto"), loja,
-                         sixPrices(newPrices(row)), settings(row),
-                         loja != report.listStore ? "another store: written nothing" : ""});
-    }
-    if (!report.rows.empty())
-        printTable(out, table);
+    printListRows(out, report);
     printUnrowed(out, report);
     out << "nothing was written to any database\n";
 }

@@ -3,10 +3,7 @@
 #include "platform/os/cp1252.h"
 #include "platform/workbook/columns.h"
 #include "platform/workbook/limits.h"
-#include "platform/workbook/value_text.h"
 #include "platform/workbook/workbook_error.h"
-
-#include <optional>
 
 namespace workbook {
 
@@ -35,73 +32,46 @@ bool isUtf8File(std::FILE* file) {
 }
 
 char separatorOf(std::string_view firstLine) {
-    size_t semicolons = 0, commas = 0;
+    size_t tabs = 0, semicolons = 0, commas = 0;
     bool quoted = false;
     for (char c : firstLine) {
         if (c == '"')
             quoted = !quoted;
         else if (!quoted && (c == '\n' || c == '\r'))
             break;
+        else if (!quoted && c == '\t')
+            ++tabs;
         else if (!quoted && c == ';')
             ++semicolons;
         else if (!quoted && c == ',')
             ++commas;
     }
+    if (tabs >= semicolons && tabs >= commas && tabs > 0)
+        return '\t';
     return commas > semicolons ? ',' : ';';
-}
-
-std::optional<double> parseBrazilianNumber(std::string_view field) {
-    while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
-        field.remove_prefix(1);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
-        field.remove_suffix(1);
-    std::string plain; // the number the XML way
-    size_t at = 0;
-    if (at < field.size() && (field[at] == '-' || field[at] == '+'))
-        plain += field[at++];
-    const size_t start = at;
-    size_t groupDigits = 0;
-    bool grouped = false;
-    for (; at < field.size() && field[at] != ','; ++at) {
-        if (field[at] == '.') {
-            // A thousands separator: after one to three digits first, three digits later.
-            if (at == start || (grouped ? groupDigits != 3 : groupDigits > 3))
-                return std::nullopt;
-            grouped = true;
-            groupDigits = 0;
-        } else if (field[at] >= '0' && field[at] <= '9') {
-            plain += field[at];
-            ++groupDigits;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (groupDigits == 0 || (grouped && groupDigits != 3))
-        return std::nullopt;
-    if (at < field.size()) {
-        plain += '.';
-        const std::string_view decimals = field.substr(at + 1);
-        if (decimals.empty() || decimals.find_first_not_of("0123456789") != std::string_view::npos)
-            return std::nullopt;
-        plain += decimals;
-    }
-    return parseXmlNumber(plain);
 }
 
 CsvRows::CsvRows(const std::string& path, std::string where)
     : file_(std::fopen(path.c_str(), "rb")), where_(std::move(where)), buffer_(kChunk) {
     if (!file_)
         throw invalidWorkbook(where_, "arquivo não encontrado ou ilegível");
-    utf8_ = isUtf8File(file_);
+    utf8_ = isUtf8File(file_.get());
+    restart();
+    decimalMark_ = decimalMarkOfFile();
     restart();
 }
 
-CsvRows::~CsvRows() {
-    std::fclose(file_);
+DecimalMark CsvRows::decimalMarkOfFile() {
+    DecimalMarkEvidence evidence;
+    while (readRecord(fields_))
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (!fields_[i].empty())
+                evidence.see(fields_[i], static_cast<int>(i) + 1, line_);
+    return evidence.decide(where_);
 }
 
 void CsvRows::restart() {
-    std::rewind(file_);
+    std::rewind(file_.get());
     position_ = filled_ = 0;
     line_ = 0;
     peek();
@@ -112,7 +82,7 @@ void CsvRows::restart() {
 
 int CsvRows::peek() {
     if (position_ == filled_) {
-        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
         position_ = 0;
         if (filled_ == 0)
             return -1;
@@ -179,7 +149,7 @@ Cell CsvRows::valueOf(std::string& field) const {
     if (field.empty())
         return {};
     // Quoted or not, as the spreadsheet application converts them.
-    if (const auto number = parseBrazilianNumber(field))
+    if (const auto number = parseSeparatedNumber(field, decimalMark_))
         return Cell::ofNumber(*number);
     return Cell::ofText(utf8_ ? std::move(field) : os::cp1252ToUtf8(field));
 }

@@ -1,24 +1,28 @@
 #pragma once
 
+#include "platform/workbook/csv_numbers.h"
 #include "platform/workbook/row_source.h"
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace workbook {
 
-/// The records of a text file of separated values, one sheet line each. The separator is ";"
-/// or ",", whichever the first line holds more of outside quotes (";" on a tie); fields may be
-/// quoted with '"' ("" inside for a quote) and then hold separators and line breaks. The file
-/// is UTF-8 (a byte-order mark is skipped) when it all is well-formed UTF-8, Windows-1252
-/// otherwise. A field that is a number written the Brazilian way ("12,5", "-1.234,56", "7")
-/// becomes that number, any other non-empty field its text.
+/// The records of a text file of separated values, one sheet line each. The separator is a
+/// tab, ";" or ",", whichever the first line holds most of outside quotes (in that order on a
+/// tie); fields may be quoted with '"' ("" inside for a quote) and then hold separators and
+/// line breaks. The file is UTF-8 (a byte-order mark is skipped) when it all is well-formed
+/// UTF-8, Windows-1252 otherwise. A field that is a number written with the file's decimal mark
+/// ("12,5", "-1.234,56", "7", "10 %"; see DecimalMarkEvidence) becomes that number, any other
+/// non-empty field its text (a date "15/01/2027" too).
 class CsvRows : public RowSource {
 public:
+    /// Reads the whole file once to decide its decimal mark. Throws platform::Error when its
+    /// numbers show both marks or cannot be read by either alone, and for a record past the
+    /// bounds.
     CsvRows(const std::string& path, std::string where);
-    ~CsvRows() override;
 
     bool next(RowBlock& row) override;
     void restart() override;
@@ -27,12 +31,18 @@ private:
     int get(); // the next byte, -1 at the end of the file
     int peek();
     bool readRecord(std::vector<std::string>& fields);
+    DecimalMark decimalMarkOfFile();
     Cell valueOf(std::string& field) const;
 
-    std::FILE* file_;
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    // Closed however the constructor ends: deciding the decimal mark may throw.
+    std::unique_ptr<std::FILE, Close> file_;
     std::string where_;
     bool utf8_ = true;
     char separator_ = ';';
+    DecimalMark decimalMark_ = DecimalMark::Comma;
     std::vector<char> buffer_;
     size_t position_ = 0;
     size_t filled_ = 0;
@@ -44,10 +54,5 @@ private:
 /// a time) and which separator its first line uses.
 bool isUtf8File(std::FILE* file);
 char separatorOf(std::string_view firstLine);
-
-/// The number a field holds written the Brazilian way: digits, optionally in groups of three
-/// separated by ".", optionally "," and decimals, a sign before, blanks around; nothing for
-/// any other text.
-std::optional<double> parseBrazilianNumber(std::string_view field);
 
 } // namespace workbook

@@ -22,22 +22,22 @@ constexpr long long kMaxRepeat = 1ll << 31;
 
 } // namespace
 
-OdsRows::OdsRows(std::shared_ptr<const ZipArchive> zip, int number, std::string where)
-    : zip_(std::move(zip)), number_(number), where_(std::move(where)) {
+OdsRows::OdsRows(OdsContent content, std::string label, int number, std::string where)
+    : content_(std::move(content)), label_(std::move(label)), number_(number),
+      where_(std::move(where)) {
     restart();
 }
 
 void OdsRows::restart() {
-    startParsing(zip_->open("content.xml"), where_);
+    startParsing(content_(), where_);
     inTarget_ = inRow_ = inCell_ = false;
     tablesSeen_ = openTables_ = 0;
     nextLine_ = 1;
     while (!inTarget_ && parseMore()) {
     }
     if (!inTarget_)
-        throw invalidWorkbook(zip_->label(), "a aba " + std::to_string(number_) +
-                                                 " não existe (há " + std::to_string(tablesSeen_) +
-                                                 ")");
+        throw invalidWorkbook(label_, "a aba " + std::to_string(number_) + " não existe (há " +
+                                          std::to_string(tablesSeen_) + ")");
 }
 
 std::int64_t OdsRows::repeatCount(const char** attributes, std::string_view attribute) {
@@ -209,7 +209,9 @@ void OdsRows::endCell() {
     if (column > kMaxColumns)
         return fail("coluna além de " + columnLetters(kMaxColumns));
     const int count = static_cast<int>(std::min<std::int64_t>(cellRepeat_, kMaxColumns));
-    Cell value = number ? Cell::ofNumber(*number) : Cell::ofText(std::move(text_));
+    Cell value = !number                                      ? Cell::ofText(std::move(text_))
+                 : kind_ == Kind::Date || kind_ == Kind::Time ? Cell::ofDate(*number)
+                                                              : Cell::ofNumber(*number);
     if (const std::string error = row_.append(static_cast<int>(column), count, std::move(value));
         !error.empty())
         fail(error + " na linha " + std::to_string(row_.line));

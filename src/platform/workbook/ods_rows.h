@@ -3,18 +3,24 @@
 #include "platform/workbook/parsed_rows.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace workbook {
 
-/// The rows of table `number` (from 1) of an .ods package's content.xml, parsed as they are
-/// reached. Repeated rows and columns stay one block or run (never spread out), covered cells
-/// take their place empty, floats, percentages and currencies give their "office:value",
-/// dates and times their serial numbers, booleans 1/0, other cells their paragraphs' text
-/// (comments left out). Throws platform::Error when the table does not exist.
+/// Opens, from its start, the XML that holds a spreadsheet's tables: content.xml of an .ods
+/// package, or a flat .fods file whole.
+using OdsContent = std::function<std::unique_ptr<ByteStream>()>;
+
+/// The rows of table `number` (from 1) of an OpenDocument spreadsheet's content, parsed as
+/// they are reached. Repeated rows and columns stay one block or run (never spread out), covered
+/// cells take their place empty, floats, percentages and currencies give their "office:value",
+/// dates and times their serial numbers marked as dates, booleans 1/0, other cells their
+/// paragraphs' text (comments left out). Throws platform::Error when the table does not exist.
 class OdsRows : public ParsedRows {
 public:
-    OdsRows(std::shared_ptr<const ZipArchive> zip, int number, std::string where);
+    /// `label` names the file in messages, `where` the file and the sheet.
+    OdsRows(OdsContent content, std::string label, int number, std::string where);
 
     void restart() override;
 
@@ -32,7 +38,8 @@ private:
     void appendText(std::string_view text);
     std::int64_t repeatCount(const char** attributes, std::string_view attribute);
 
-    std::shared_ptr<const ZipArchive> zip_;
+    OdsContent content_;
+    std::string label_;
     int number_;
     std::string where_;
 

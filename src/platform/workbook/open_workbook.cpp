@@ -25,6 +25,14 @@ std::unique_ptr<Workbook> openZipPackage(os::RegularFile file, const std::string
     throw invalidWorkbook(label, "arquivo zip que não é planilha");
 }
 
+// Text whose first character, after a byte-order mark and blanks, opens a markup tag.
+bool looksLikeXml(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF"))
+        head.remove_prefix(3);
+    const size_t first = head.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && head[first] == '<';
+}
+
 } // namespace
 
 std::unique_ptr<Workbook> openWorkbook(const std::string& path) {
@@ -35,9 +43,13 @@ std::unique_ptr<Workbook> openWorkbook(const std::string& path) {
         return openZipPackage(std::move(file), label);
     if (head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
         return openXls(path, label);
-    if (looksLikeText(head))
+    if (looksLikeText(head) && !looksLikeXml(head))
         return openCsv(path, label);
-    throw invalidWorkbook(label, "formato de planilha desconhecido");
+    // Other XML (HTML, other office formats) is no spreadsheet we read, and read as separated
+    // values it would give cell errors.
+    if (looksLikeText(head) && isFlatOds(path, label))
+        return openFlatOds(path, label);
+    throw invalidWorkbook(label, "formato não reconhecido");
 }
 
 } // namespace workbook

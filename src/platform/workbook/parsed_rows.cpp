@@ -2,7 +2,7 @@
 
 namespace workbook {
 
-void ParsedRows::startParsing(std::unique_ptr<ZipEntry> entry, std::string where,
+void ParsedRows::startParsing(std::unique_ptr<ByteStream> entry, std::string where,
                               XmlParser::Names names) {
     parser_.reset();
     entry_ = std::move(entry);

@@ -18,7 +18,7 @@ public:
 
 protected:
     /// Parses `entry` from its start with this handler, the queue emptied.
-    void startParsing(std::unique_ptr<ZipEntry> entry, std::string where,
+    void startParsing(std::unique_ptr<ByteStream> entry, std::string where,
                       XmlParser::Names names = XmlParser::Names::Expanded);
     /// Parses one more piece of the part; false once the part has ended.
     bool parseMore();
@@ -27,7 +27,7 @@ protected:
     bool atEnd() const { return atEnd_; }
 
 private:
-    std::unique_ptr<ZipEntry> entry_;
+    std::unique_ptr<ByteStream> entry_;
     std::unique_ptr<XmlParser> parser_;
     std::deque<RowBlock> ready_;
     bool atEnd_ = false;

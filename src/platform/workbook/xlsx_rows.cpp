@@ -27,9 +27,10 @@ XlsxRows::Type typeOf(std::string_view type) {
 } // namespace
 
 XlsxRows::XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
-                   std::shared_ptr<const SharedStrings> strings, std::string where)
+                   std::shared_ptr<const SharedStrings> strings,
+                   std::shared_ptr<const DateStyles> dateStyles, std::string where)
     : zip_(std::move(zip)), part_(std::move(part)), strings_(std::move(strings)),
-      where_(std::move(where)) {
+      dateStyles_(std::move(dateStyles)), where_(std::move(where)) {
     restart();
 }
 
@@ -106,6 +107,11 @@ void XlsxRows::startCell(const char** attributes) {
     if (type_ == Type::Unknown)
         return fail("tipo \"" + std::string(type).substr(0, 20) + "\" desconhecido na célula " +
                     cellName());
+    // A style that does not exist shows the number as it is.
+    const char* style = attributeValue(attributes, "", "s");
+    const auto index =
+        style ? parseWhole(style, static_cast<long long>(dateStyles_->size()) - 1) : std::nullopt;
+    dateStyle_ = index && (*dateStyles_)[static_cast<size_t>(*index)];
     text_.clear();
     hasValue_ = inInline_ = collecting_ = false;
     phoneticDepth_ = 0;
@@ -174,7 +180,7 @@ void XlsxRows::endCell() {
         const auto serial = parseIsoDateTime(text_);
         if (!serial)
             return fail("data \"" + text_.substr(0, 30) + "\" inválida na célula " + cellName());
-        value = Cell::ofNumber(*serial);
+        value = Cell::ofDate(*serial);
         break;
     }
     case Type::Number:
@@ -184,7 +190,7 @@ void XlsxRows::endCell() {
         const auto number = parseXmlNumber(text_);
         if (!number)
             return fail("número \"" + text_.substr(0, 30) + "\" inválido na célula " + cellName());
-        value = Cell::ofNumber(*number);
+        value = dateStyle_ ? Cell::ofDate(*number) : Cell::ofNumber(*number);
         break;
     }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/workbook/parsed_rows.h"
+#include "platform/workbook/xlsx_styles.h"
 
 #include <memory>
 #include <string>
@@ -14,11 +15,13 @@ using SharedStrings = std::vector<std::string>;
 /// cells without an "r" attribute follow the previous ones; the sheet's "dimension" is not
 /// read. Cell types: shared and inline strings (rich-text runs joined, phonetic runs left
 /// out, Excel's "_xHHHH_" escapes decoded), formula strings, booleans as 1/0, errors as their text,
-/// ISO dates as serial numbers, numbers.
+/// ISO dates as serial numbers, numbers; ISO dates and numbers of a date style are marked as
+/// dates.
 class XlsxRows : public ParsedRows {
 public:
     XlsxRows(std::shared_ptr<const ZipArchive> zip, std::string part,
-             std::shared_ptr<const SharedStrings> strings, std::string where);
+             std::shared_ptr<const SharedStrings> strings,
+             std::shared_ptr<const DateStyles> dateStyles, std::string where);
 
     void restart() override;
 
@@ -37,6 +40,7 @@ private:
     std::shared_ptr<const ZipArchive> zip_;
     std::string part_;
     std::shared_ptr<const SharedStrings> strings_;
+    std::shared_ptr<const DateStyles> dateStyles_;
     std::string where_;
 
     bool inSheetData_ = false;
@@ -50,6 +54,7 @@ private:
     int lastLine_ = 0;
     int column_ = 0;
     Type type_ = Type::Number;
+    bool dateStyle_ = false;
     std::string text_;
     size_t runStart_ = 0; // where the text of the inline <t> being read starts in text_
 };

@@ -5,6 +5,7 @@
 #include "platform/workbook/value_text.h"
 #include "platform/workbook/workbook_error.h"
 #include "platform/workbook/xlsx_rows.h"
+#include "platform/workbook/xlsx_styles.h"
 #include "platform/workbook/xml_parser.h"
 #include "platform/workbook/zip_archive.h"
 
@@ -178,14 +179,12 @@ public:
                 sheetParts_.push_back(found->second.target);
         }
 
-        auto strings = std::make_shared<SharedStrings>();
-        for (const auto& [id, relationship] : relationships)
-            if (hasType(relationship, "sharedStrings") && zip_->contains(relationship.target)) {
-                SharedStringsReader reader;
-                parsePart(*zip_, relationship.target, reader);
-                *strings = std::move(reader.strings);
-            }
-        strings_ = std::move(strings);
+        SharedStringsReader strings;
+        parseRelatedPart(relationships, "sharedStrings", strings);
+        strings_ = std::make_shared<SharedStrings>(std::move(strings.strings));
+        StylesReader styles;
+        parseRelatedPart(relationships, "styles", styles);
+        dateStyles_ = std::make_shared<DateStyles>(styles.dateStyles());
     }
 
     std::unique_ptr<Sheet> sheet(int number) override {
@@ -196,14 +195,26 @@ public:
         const std::string where = zip_->label() + ", aba " + std::to_string(number);
         return std::make_unique<StreamedSheet>(
             std::make_unique<XlsxRows>(zip_, sheetParts_[static_cast<size_t>(number - 1)], strings_,
-                                       where),
+                                       dateStyles_, where),
             where);
     }
 
 private:
+    // Parses with `reader` the part of type `kind` the workbook relates to, when the package
+    // holds it.
+    void parseRelatedPart(const std::map<std::string, Relationship>& relationships,
+                          std::string_view kind, XmlHandler& reader) const {
+        for (const auto& [id, relationship] : relationships)
+            if (hasType(relationship, kind) && zip_->contains(relationship.target)) {
+                parsePart(*zip_, relationship.target, reader);
+                return;
+            }
+    }
+
     std::shared_ptr<const ZipArchive> zip_;
     std::vector<std::string> sheetParts_;
     std::shared_ptr<const SharedStrings> strings_;
+    std::shared_ptr<const DateStyles> dateStyles_;
 };
 
 } // namespace

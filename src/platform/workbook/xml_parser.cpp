@@ -1,8 +1,8 @@
 #include "platform/workbook/xml_parser.h"
 
+#include "platform/workbook/byte_stream.h"
 #include "platform/workbook/limits.h"
 #include "platform/workbook/workbook_error.h"
-#include "platform/workbook/zip_archive.h"
 
 #include <cstring>
 #include <expat.h>
@@ -80,7 +80,7 @@ void XmlParser::finish() {
     XML_StopParser(parser_, XML_FALSE);
 }
 
-bool XmlParser::parseMore(ZipEntry& entry) {
+bool XmlParser::parseMore(ByteStream& entry) {
     if (finished_)
         return false;
     constexpr int kChunk = 65536;
@@ -103,7 +103,7 @@ void XmlParser::check(bool parsed) {
                                                       ")");
 }
 
-void parseEntry(ZipEntry& entry, XmlParser& parser) {
+void parseEntry(ByteStream& entry, XmlParser& parser) {
     while (parser.parseMore(entry)) {
     }
 }

@@ -8,7 +8,7 @@ typedef struct XML_ParserStruct* XML_Parser;
 
 namespace workbook {
 
-class ZipEntry;
+class ByteStream;
 
 class XmlParser;
 
@@ -52,7 +52,7 @@ public:
     /// the entry has ended or a handler finished the parse. Throws platform::Error naming the
     /// byte offset for malformed XML, a DOCTYPE, nesting past kMaxXmlDepth, or a failure a
     /// handler reported.
-    bool parseMore(ZipEntry& entry);
+    bool parseMore(ByteStream& entry);
     /// True once a handler finished the parse.
     bool finished() const { return finished_; }
 
@@ -71,7 +71,7 @@ private:
 };
 
 /// Parses the whole entry, until its end or a handler finishes the parse.
-void parseEntry(ZipEntry& entry, XmlParser& parser);
+void parseEntry(ByteStream& entry, XmlParser& parser);
 
 /// The local part of an expanded name or of a name as written ("row" of "x:row").
 std::string_view localName(std::string_view name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/os/regular_file.h"
+#include "platform/workbook/byte_stream.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,18 +39,18 @@ private:
 };
 
 /// One entry being inflated, a chunk at a time.
-class ZipEntry {
+class ZipEntry : public ByteStream {
 public:
     ZipEntry(zip_file_t* file, std::uint64_t limit, std::string where);
-    ~ZipEntry();
+    ~ZipEntry() override;
     ZipEntry(const ZipEntry&) = delete;
     ZipEntry& operator=(const ZipEntry&) = delete;
 
     /// "file, entry", for messages.
-    const std::string& where() const { return where_; }
+    const std::string& where() const override { return where_; }
     /// Up to `size` more inflated bytes into `buffer`; 0 at the end. Throws platform::Error when
     /// the entry inflates past its bound or is damaged (a bad checksum shows at the end).
-    std::size_t read(char* buffer, std::size_t size);
+    std::size_t read(char* buffer, std::size_t size) override;
 
 private:
     zip_file_t* file_;

@@ -153,7 +153,7 @@ def write_xls(path):
 
 def write_csvs():
     lines = ['Código;Empresa;Preço;Obs', '1000001;" maruceda ";12,50;"com ; e ""aspas"""',
-             '1000002;LAMBRE;1.234,5;12.50', '', '1000003;SOLVANTE;-7;"duas\nlinhas"']
+             '1000002;LAMBRE;1.234,5;12,50 R$', '', '1000003;SOLVANTE;-7;"duas\nlinhas"']
     with open('precos-utf8.csv', 'wb') as out:
         out.write(b'\xEF\xBB\xBF' + '\r\n'.join(lines).encode('utf-8') + b'\r\n')
     comma = ['Código,Empresa,Preço', '1000001,MARUÇEDA,"12,5"', '1000002,LAMBRE,3']
