@@ -446,8 +446,14 @@ const ui::Form* formOf(QWidget& modal) {
 /// The clerk presses Tab until `target` has the focus (at most 80 times), then Space; when the
 /// focus never comes, the dialog is closed so that the test fails instead of waiting.
 void tabToAndPress(QWidget* target) {
+    // The keys go where the focus is once the window has taken it.
+    const auto focusInWindow = [target] {
+        return QApplication::focusWidget() != nullptr &&
+               QApplication::focusWidget()->window() == target->window();
+    };
     std::string walked;
-    for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i) {
+    for (int i = 0;
+         i < 80 && QTest::qWaitFor(focusInWindow) && QApplication::focusWidget() != target; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked += " " + QApplication::focusWidget()->objectName().toStdString();
     }
@@ -505,11 +511,14 @@ TEST_F(MainScreen, FecharDuringAnImportStopsItAtOnceWithTheLinesReadKept) {
                           });
                 tabToAndPress(config.findChild<FormView*>()->widgetOf("btOk"));
             });
-        // Under way: the status shows the line; "Fechar" by the keyboard stops it.
+        // Under way, past its first lines: the status shows the line; "Fechar" by the keyboard
+        // stops it.
         whenModal(
             [lista](QWidget& modal) {
-                return lista(modal) &&
-                       formOf(modal)->control("lblStatus").caption().starts_with("Importando");
+                if (!lista(modal))
+                    return false;
+                const std::string& status = formOf(modal)->control("lblStatus").caption();
+                return status.starts_with("Importando") && status != "Importando linha 2";
             },
             [&](QWidget& modal) {
                 auto* view = modal.findChild<FormView*>();
@@ -545,7 +554,7 @@ TEST_F(MainScreen, FecharDuringAnImportStopsItAtOnceWithTheLinesReadKept) {
     int linhas = 0;
     for (auto at = xml.find("<ROW "); at != std::string::npos; at = xml.find("<ROW ", at + 1))
         ++linhas;
-    EXPECT_GT(linhas, 0);
+    EXPECT_GE(linhas, 250); // the status shows every 250th line
     EXPECT_LT(linhas, kLinhas / 2);
 }
 
