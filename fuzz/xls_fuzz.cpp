@@ -1,16 +1,19 @@
+#include "workbook/xls_writer.h"
 #include "workbook_fuzz.h"
 
 #include <cstddef>
 #include <cstdint>
 
-// Any bytes after the OLE2 signature, read as an .xls: FreeXL in the reader's child process,
-// its reply checked by the reader. A fault of FreeXL ends the child only, and is a message.
+// A compound file (OLE2) as it stands; any other input is a BIFF workbook stream, put into a
+// compound file as its "Workbook" so that the fuzzer reaches the records.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string_view signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    if (!bytes.starts_with(signature))
-        bytes.insert(0, signature);
-    FuzzFile file(bytes);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.starts_with("\xD0\xCF\x11\xE0")) {
+        FuzzFile file(bytes);
+        readWorkbook(file.path());
+        return 0;
+    }
+    FuzzFile file(test::compoundFile({{"Workbook", std::string(bytes)}}));
     readWorkbook(file.path());
     return 0;
 }

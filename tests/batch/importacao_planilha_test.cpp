@@ -328,6 +328,24 @@ TEST_F(ImportacaoTest, TheSheetAsEachOfficeProgramSavesItImportsToTheSameRowsAnd
     }
 }
 
+TEST_F(ImportacaoTest, TheClerksSheetImportsAlikeFromEveryProgramAndFormat) {
+    // Its layout is kConfiguracao's. Line 2 has the price formula =13,75*1,1 and the store
+    // formula =UPPER("maruceda"), line 3 the code formula =1000000+2, line 4 the code typed as
+    // text; line 5 is another store's, line 7 ends the sheet before line 8.
+    const std::vector<std::string> linhas = {
+        "1000001/1000001/13,75/15,13/1//A//",  "5000001/1000001/0,00/14,50///-/S/2",
+        "1000002/1000002/0,00/99,90//2/B//",   "5000001/1000001/0,00/1499,00///-/N/",
+        "9000001/1000001/0,00/1399,90///-/S/", "1000002/1000002/1549,00/1549,99///C//",
+    };
+    for (const char* nome : {"balcao-lo8.xls", "balcao-gnm8.xls", "balcao-gnm5.xls",
+                             "balcao-lo.xlsx", "balcao-lo.ods"}) {
+        lista->csDados.emptyDataSet();
+        importar(std::string(WORKBOOK_DATA_DIR) + "/" + nome);
+        EXPECT_TRUE(avisos().empty()) << nome;
+        EXPECT_EQ(linhasDaLista(), linhas) << nome;
+    }
+}
+
 TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
     namespace fs = std::filesystem;
     const std::string dados = std::string(WORKBOOK_DATA_DIR) + "/";

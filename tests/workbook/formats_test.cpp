@@ -83,8 +83,7 @@ TEST(Xls, ReadsNumbersTextsBooleansAndErrors) {
                             {"B", 2, text(" maruceda ")},
                             {"C", 2, number(12.5)},
                             {"D", 2, number(1)},
-                            // FreeXL does not tell error cells from booleans: #N/A reads as true.
-                            {"E", 2, number(1)},
+                            {"E", 2, text("#N/A")},
                             {"AB", 4, number(7)},
                             {"A", 3, kEmpty},
                             {"A", 70000, kEmpty},

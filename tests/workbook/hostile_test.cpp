@@ -173,6 +173,6 @@ TEST_F(Hostile, OtherFormatsStopAtTheirBoundsToo) {
               "Planilha inválida: larga.csv, linha 1: coluna além de XFD");
     EXPECT_EQ(readError(folder.file("longa.csv")),
               "Planilha inválida: longa.csv, linha 1: campo longo demais");
-    EXPECT_TRUE(readError(folder.file("cortada.xls"))
-                    .starts_with("Planilha inválida: cortada.xls: arquivo .xls danificado"));
+    EXPECT_EQ(readError(folder.file("cortada.xls")),
+              "Planilha inválida: cortada.xls: cabeçalho do arquivo composto inválido");
 }

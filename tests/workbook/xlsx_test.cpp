@@ -1,4 +1,5 @@
 #include "os/temp_folder.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/xlsx_styles.h"
 #include "workbook/cell_printer.h"

@@ -17,12 +17,8 @@ inline constexpr std::size_t kMaxSharedStrings = 4'194'304;
 // its stated size (the zip bombs).
 inline constexpr std::uint64_t kMaxEntryBytes = 512ull << 20;
 inline constexpr std::uint64_t kMaxInflationOverStated = 100;
-// An .xls is read by FreeXL in a child process, so that a fault in the library ends the child
-// alone: its wall-clock and processor time, the memory it may add (FreeXL keeps every sheet,
-// at most 65 536 x 256 cells each), and the reply it may send.
-inline constexpr int kXlsSeconds = 60;
-inline constexpr int kXlsCpuSeconds = 30;
-inline constexpr std::uint64_t kXlsExtraMemory = 2ull << 30;
-inline constexpr std::size_t kXlsReplyBytes = 512u << 20;
+// An .xls is read from the file as it is asked for; its size bounds its work and memory (its
+// shared strings, its sector tables).
+inline constexpr std::uint64_t kMaxXlsBytes = 512ull << 20;
 
 } // namespace workbook

@@ -7,13 +7,12 @@
 
 namespace workbook {
 
-/// An Excel 97-2003 workbook (BIFF in an OLE2 compound file) read by FreeXL in a child process
-/// under the kXls* limits: once to count the worksheets, and once per sheet at its first cell
-/// asked, whose cells are then kept in memory (an .xls holds at most 65 536 lines of 256
-/// columns). Texts come as UTF-8, dates and times as serial numbers; FreeXL gives error cells
-/// as booleans (1), unlike the other readers. Throws platform::Error when FreeXL cannot read
-/// it (damaged, protected by a password), and when the child crashes, fails, runs out of its
-/// limits or replies malformed data; a sheet's read error is raised again by each later cell.
+/// An Excel 5.0 to 2003 workbook: BIFF5 or BIFF8 records in the "Book" or "Workbook" stream
+/// of an OLE2 compound file, read in this process by bounds-checked code of our own. The
+/// globals (sheets, shared strings, cell formats) are read when it opens; each sheet is
+/// streamed line by line from the file (see XlsRows). Throws platform::Error for a file larger
+/// than kMaxXlsBytes, a malformed container or stream, a workbook protected by a password, an
+/// Excel version before 5.0; a sheet's cells throw for malformed records on the way.
 std::unique_ptr<Workbook> openXls(const std::string& path, const std::string& label);
 
 } // namespace workbook

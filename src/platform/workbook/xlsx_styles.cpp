@@ -1,5 +1,6 @@
 #include "platform/workbook/xlsx_styles.h"
 
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/value_text.h"
 
 namespace workbook {
@@ -9,36 +10,7 @@ namespace {
 // Bounds of a hostile styles part; Excel keeps at most 64 000 cell styles.
 constexpr size_t kMaxStyles = 65536;
 
-bool isElapsedTime(std::string_view bracketed) {
-    return !bracketed.empty() && bracketed.find_first_not_of("hHmMsS") == std::string_view::npos;
-}
-
 } // namespace
-
-bool isDateFormat(int id, std::string_view code) {
-    if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47))
-        return true;
-    for (size_t at = 0; at < code.size(); ++at) {
-        const char c = code[at];
-        if (c == ';')
-            return false; // the first section decides
-        if (c == '"') {
-            at = code.find('"', at + 1);
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++at; // an escaped, spacing or repeated character
-        } else if (c == '[') {
-            const size_t end = code.find(']', at + 1);
-            if (isElapsedTime(code.substr(at + 1, end - at - 1)))
-                return true;
-            at = end; // a colour, a locale, a condition
-        } else if (std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
-            return true;
-        }
-        if (at == std::string_view::npos)
-            return false;
-    }
-    return false;
-}
 
 void StylesReader::startElement(std::string_view name, const char** attributes) {
     const std::string_view local = localName(name);

@@ -12,12 +12,6 @@ namespace workbook {
 /// whether it shows a number as a date or time.
 using DateStyles = std::vector<bool>;
 
-/// True when the number format `id` with the custom `code` (empty for a built-in one) shows a
-/// date or time: the built-in ids 14 to 22 and 45 to 47, or a code whose first section holds
-/// a day, month, year, hour, minute or second outside quotes, escapes and brackets ("[h]" and
-/// the like are elapsed times).
-bool isDateFormat(int id, std::string_view code);
-
 /// Reads styles.xml into its DateStyles; a style past the bound or with a format id that is no
 /// number is refused.
 class StylesReader : public XmlHandler {
