@@ -178,18 +178,18 @@ private:
     const bool calcula_;
 };
 
+/// SQL names compare in any letter case.
+bool mesmaLetra(char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+}
+
 bool mesmoNome(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::ranges::equal(a, b, mesmaLetra);
 }
 
 bool contem(std::string_view texto, std::string_view parte) {
-    return !std::ranges::search(texto, parte, [](char x, char y) {
-                return std::tolower(static_cast<unsigned char>(x)) ==
-                       std::tolower(static_cast<unsigned char>(y));
-            }).empty();
+    return !std::ranges::search(texto, parte, mesmaLetra).empty();
 }
 
 /// Whether the writes a row committed before its error make it written, as the row's end

@@ -95,6 +95,31 @@ void mostrarResultado(TFormPrincipal& tela, const dataset::ClientDataSet& trabal
     resultado.showModal();
 }
 
+/// "Update Produtos 1000005, Delete Tabela": each statement's first word, table and code.
+std::string descreverEscritas(const std::vector<db::Write>& escritas) {
+    std::string texto;
+    for (const db::Write& escrita : escritas) {
+        const std::string verbo = escrita.statement.substr(0, escrita.statement.find(' '));
+        texto += (texto.empty() ? "" : ", ") + verbo + " " + escrita.table +
+                 (escrita.code ? " " + std::to_string(*escrita.code) : "");
+    }
+    return texto;
+}
+
+/// What the row of the error had written when the error came: what the mark of the row alone
+/// cannot tell.
+std::string gravadoAntesDoErro(const FimDasLinhas& fim) {
+    std::string texto =
+        fim.gravadasAntesDoErro.empty()
+            ? "Nada do registro " + std::to_string(fim.linhaDoErro) + " foi gravado antes do erro."
+            : "Gravado do registro " + std::to_string(fim.linhaDoErro) +
+                  " antes do erro: " + descreverEscritas(fim.gravadasAntesDoErro);
+    if (!fim.naoConfirmadas.empty())
+        texto += "\rEnviado sem confirmação do servidor (pode ter sido gravado): " +
+                 descreverEscritas(fim.naoConfirmadas);
+    return texto;
+}
+
 void registrarErro(ResultadoLote& resultado, const FimDasLinhas& fim) {
     resultado.linhaDoErro = fim.linhaDoErro;
     resultado.gravadasAntesDoErro = fim.gravadasAntesDoErro;
@@ -108,6 +133,7 @@ void registrarErro(ResultadoLote& resultado, const FimDasLinhas& fim) {
     // Reported as any error the clerk's events raise; the run then ends as at its last row,
     // so that the clerk sees which rows were written.
     ui::Application::instance().dispatch([&fim] { std::rethrow_exception(fim.erro); });
+    ui::showMessage(gravadoAntesDoErro(fim));
 }
 
 } // namespace

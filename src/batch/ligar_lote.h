@@ -43,11 +43,11 @@ struct ResultadoLote {
 /// row, eRodape is unchecked and every row is handled on the main screen (executarLinhas);
 /// then CalcTemp.xml gets the rows with their results and the result window shows them
 /// modally (a CalcTemp.xml that cannot be written is reported, and the window shows them all
-/// the same). An error at a row is reported by the application's handler and the run ends there
-/// as at its end, and so does a stop request of the process between two rows. However it ends,
-/// EmLote, GravandoLote and PrecosGravados are cleared and the focus goes to eCodigo; after a run
-/// btGravar is disabled and eRodape checked. Every answer comes through ui::Dialogs; `aoIniciar`
-/// hears each row start.
+/// the same). An error at a row is reported by the application's handler, then a box says what
+/// of that row had been committed (and sent unconfirmed), and the run ends there as at its end, and
+/// so does a stop request of the process between two rows. However it ends, EmLote, GravandoLote
+/// and PrecosGravados are cleared and the focus goes to eCodigo; after a run btGravar is disabled
+/// and eRodape checked. Every answer comes through ui::Dialogs; `aoIniciar` hears each row start.
 ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar = {});
 
 /// The button's click: CalcularLote.

@@ -86,10 +86,11 @@ TEST_F(ExecucaoLoteTest, TheResultHoldsTheRowsAndTheErrorThatEndedTheRun) {
     EXPECT_FALSE(tela->EmLote);
     EXPECT_FALSE(tela->GravandoLote);
     const std::vector<std::string> caixas = mensagens();
-    ASSERT_EQ(caixas.size(), 3u);
+    ASSERT_EQ(caixas.size(), 4u);
     EXPECT_EQ(caixas[0], "Deseja calcular todos os 4 itens?");
     EXPECT_EQ(caixas[1], "Código não encontrado");
     EXPECT_NE(caixas[2].find("recusa de teste"), std::string::npos);
+    EXPECT_EQ(caixas[3], "Gravado do registro 3 antes do erro: Update Produtos 1000017");
 }
 
 TEST_F(ExecucaoLoteTest, NothingRunsWhenTheListIsClosedOrTheAnswerIsNo) {

@@ -126,9 +126,10 @@ TEST_F(LoteNoServidor, AServerKilledMidRunEndsTheRunAtItsRowAndTheSameScreenWork
     EXPECT_FALSE(tela->GravandoLote);
     // The application's handler reported it: the box and the log.
     const std::vector<std::string> caixas = mensagens();
-    ASSERT_EQ(caixas.size(), 2u);
+    ASSERT_EQ(caixas.size(), 3u);
     EXPECT_EQ(caixas[0], "Deseja calcular todos os 5 itens?");
     EXPECT_EQ(caixas[1], resultado.mensagemDoErro + "\r\r" + std::string(kErrorAdvice));
+    EXPECT_EQ(caixas[2], "Nada do registro 3 foi gravado antes do erro.");
     EXPECT_NE(arquivo("KVLError.log").find(resultado.mensagemDoErro), std::string::npos);
     // The connection is lost: dropped, for the next operation to attach afresh.
     EXPECT_FALSE(tela->AIBKVL.connected());
@@ -198,8 +199,9 @@ TEST_F(LoteNoServidor, ARowHeldByAnotherAttachmentFailsAtOnceThroughTheDeadlockP
     EXPECT_EQ(corrida.devolvidas, esperadas);
     EXPECT_EQ(corrida.naJanela, esperadas);
     const std::vector<std::string> caixas = mensagens();
-    ASSERT_EQ(caixas.size(), 2u);
+    ASSERT_EQ(caixas.size(), 3u);
     EXPECT_EQ(caixas[1], resultado.mensagemDoErro + "\r\r" + std::string(kErrorAdvice));
+    EXPECT_EQ(caixas[2], "Nada do registro 2 foi gravado antes do erro.");
     EXPECT_NE(arquivo("KVLError.log").find("update conflicts with concurrent update"),
               std::string::npos);
     // The deadlock path opened the screen's connection again at once.

@@ -130,6 +130,25 @@ TEST_F(ServidorParado, ASaveOnAPausedServerShowsTheBoxAtTheBoundAndTheNextSaveWo
     EXPECT_EQ(noServidor("select count(*) from calculo where codigo = 1000100"), "1");
 }
 
+TEST(NomeDoServidor, AHostNameReachesTheServerAtTheAddressThatTakesTheConnection) {
+    // The server listens on 127.0.0.1 alone: of the addresses localhost names (::1 may come
+    // first), the client gets the one that took the connection.
+    const TempHome home;
+    OwnServer servidor;
+    db::Database database;
+    const std::string local =
+        "localhost/" + std::to_string(servidor.port()) + ":" + home.location("LAMBRE");
+    database.setDatabaseName(local);
+    database.setLogin("SYSDBA", "masterkey");
+    database.connect();
+    EXPECT_EQ(database.databaseName(), local);
+    // The same database for the server, reached over IPv4 at the address that answered.
+    EXPECT_EQ(rowsOf(database, "Select mon$attachment_name, mon$remote_protocol, "
+                               "Substring(mon$remote_address From 1 For 10) From mon$attachments "
+                               "Where mon$attachment_id = current_connection"),
+              home.location("LAMBRE") + "|TCPv4|127.0.0.1/");
+}
+
 TEST(CommitSemResposta, ACommitWhoseAnswerIsLostIsJournaledAsUnconfirmed) {
     const BoundsForTest bounds({.connect = 5s, .statement = 1s, .cancel = 1s});
     const TempHome home({CALC_SOURCE_DIR "/data/demo.sql"});

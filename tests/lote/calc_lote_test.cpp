@@ -164,7 +164,7 @@ TEST_F(CalcLote, AnErrorStopsTheRunAtItsRowAndEveryMessageStandsBesideItsRow) {
     EXPECT_NE(falhou.find(" 30,00 "), std::string::npos) << saida.texto;
     EXPECT_NE(falhou.find(" SIM "), std::string::npos) << saida.texto;
     EXPECT_NE(falhou.find("recusa de teste"), std::string::npos) << saida.texto;
-    EXPECT_TRUE(falhou.ends_with("| committed before the error: Update Produtos 1000006"))
+    EXPECT_TRUE(falhou.ends_with("| Gravado do registro 3 antes do erro: Update Produtos 1000006"))
         << saida.texto;
     EXPECT_EQ(saida.linha("1000002 ").find("recusa"), std::string::npos) << saida.texto;
     EXPECT_EQ(saida.linha("1000013 ").find("SIM"), std::string::npos) << saida.texto;
@@ -199,8 +199,7 @@ TEST_F(CalcLote, ADatabaseConversionErrorAtTheFirstRowIsPrintedBesideItWithTheRe
     const std::string falhou = saida.linha("1000006 ");
     EXPECT_NE(falhou.find("NÃO"), std::string::npos) << saida.texto;
     EXPECT_NE(falhou.find("conversion error from string \"x\""), std::string::npos) << saida.texto;
-    EXPECT_TRUE(falhou.ends_with("| nothing of the row was committed before the error"))
-        << saida.texto;
+    EXPECT_TRUE(falhou.ends_with("| Nada do registro 1 foi gravado antes do erro.")) << saida.texto;
     EXPECT_EQ(saida.texto.find("transaction is not active"), std::string::npos) << saida.texto;
     EXPECT_NE(saida.texto.find("0 rows written, 1 not written, 1 not reached"), std::string::npos)
         << saida.texto;

@@ -8,6 +8,7 @@
 #include "host/lote/unattended_dialogs.h"
 #include "host/shared/script_host.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/db/database_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/os/password_file.h"
@@ -200,40 +201,20 @@ private:
     bool failed_ = false;
 };
 
-/// "Update Produtos 1000005, Delete Tabela": the statement's first word, its table and code.
-std::string writesText(const std::vector<db::Write>& writes) {
-    std::string text;
-    for (const db::Write& write : writes) {
-        const std::string verb = write.statement.substr(0, write.statement.find(' '));
-        text += (text.empty() ? "" : ", ") + verb + " " + write.table +
-                (write.code ? " " + std::to_string(*write.code) : "");
-    }
-    return text;
-}
-
-/// What the row of the error had written when the error came, beside its messages.
-std::vector<std::string> writesBeforeError(const calc::ResultadoLote& resultado) {
-    std::vector<std::string> notes;
-    notes.push_back(resultado.gravadasAntesDoErro.empty()
-                        ? "nothing of the row was committed before the error"
-                        : "committed before the error: " +
-                              writesText(resultado.gravadasAntesDoErro));
-    if (!resultado.naoConfirmadas.empty())
-        notes.push_back("sent, the connection lost before the commit was confirmed (may be "
-                        "written): " +
-                        writesText(resultado.naoConfirmadas));
-    return notes;
-}
-
 /// The first line of an error's message, for a row's note.
 std::string firstLineOf(const std::exception& error) {
     const std::string text = error.what();
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-/// Why no price can be read back now; empty when they can be tried.
-std::string whyPricesCannotBeRead(const calc::TFormPrincipal& tela) {
-    if (os::stopSignal() != 0)
+/// How long prices are still read back once a stop signal came: the program is to end within
+/// a second.
+constexpr auto kReadingAfterStop = std::chrono::milliseconds(300);
+
+/// Why no price can be read back now, the reading having begun at `begun`; empty when they can
+/// be tried.
+std::string whyPricesCannotBeRead(const calc::TFormPrincipal& tela, Clock::time_point begun) {
+    if (os::stopSignal() != 0 && Clock::now() - begun >= kReadingAfterStop)
         return "stopped by a signal";
     if (!tela.AIBKVL.connected())
         return "the connection to the database was lost";
@@ -251,7 +232,8 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
     report.unreadPrices.assign(report.rows.size(), "");
     if (report.mode == "settings only")
         return;
-    std::string unread = whyPricesCannotBeRead(tela);
+    const Clock::time_point begun = Clock::now();
+    std::string unread = whyPricesCannotBeRead(tela, begun);
     try {
         db::Transaction leitura(tela.AIBKVL);
         db::Query precos(tela.AIBKVL, leitura);
@@ -262,7 +244,7 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
             if (rows.asString("Calculado") != "SIM")
                 continue;
             if (unread.empty())
-                unread = whyPricesCannotBeRead(tela);
+                unread = whyPricesCannotBeRead(tela, begun);
             if (!unread.empty()) {
                 report.unreadPrices[i] = unread;
                 continue;
@@ -273,6 +255,9 @@ void readPrices(calc::TFormPrincipal& tela, BatchReport& report) {
             } catch (const std::exception& error) {
                 unread = firstLineOf(error);
                 report.unreadPrices[i] = unread;
+                // As the error handler does: closing the screen then waits on nothing.
+                if (db::isConnectionLost(error))
+                    tela.AIBKVL.dropConnection();
                 continue;
             }
             if (precos.eof())
@@ -363,8 +348,6 @@ BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
     report.rows = resultado.linhas;
     report.messages.resize(report.rows.size());
     report.errorRow = resultado.linhaDoErro;
-    if (report.errorRow > 0)
-        append(report.messages[report.errorRow - 1], writesBeforeError(resultado));
     report.outcome = resultado.linhaDoErro != 0 ? Outcome::Error
                      : resultado.interrompido   ? Outcome::Stopped
                                                 : Outcome::Completed;

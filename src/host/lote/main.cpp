@@ -4,7 +4,8 @@
 // through the very same list window and run as the clerk's, the messages a row causes are
 // printed beside it, the rows as a table with a summary line. Exits 0 when the run reached its
 // end, 1 when an error stopped it or nothing ran, 2 on bad arguments, 128 + N when the signal
-// N stopped it between two rows.
+// N stopped it between two rows or cut short the wait on a server it was on.
+// CALC_WAIT_BOUNDS="connect,statement,cancel" (seconds) sets the bounds of those waits.
 
 #include "host/lote/batch_run.h"
 #include "host/lote/batch_table.h"

@@ -134,7 +134,7 @@ void KeptAttachments::closeAll(Watchdog& watchdog) {
     closeOldest(0, watchdog);
 }
 
-void KeptAttachments::abandonServerOf(const std::string& location, Watchdog& watchdog) {
+void KeptAttachments::abandonServerOf(const std::string& location) {
     const std::optional<ServerAddress> lost = serverOf(location);
     if (!lost)
         return;
@@ -143,12 +143,12 @@ void KeptAttachments::abandonServerOf(const std::string& location, Watchdog& wat
         if (!server || server->host != lost->host || server->port != lost->port)
             return false;
         try {
-            // Closes the client side at once; the detach then fails without a round trip.
+            // Closes the client side at once: nothing is left to detach on the other side.
             fb::Status status;
             entry.attachment.handle->cancelOperation(&status, fb_cancel_abort);
         } catch (const Firebird::FbException&) {
         }
-        closeQuietly(entry.attachment, watchdog);
+        entry.attachment.abandon();
         return true;
     });
 }

@@ -101,7 +101,7 @@ public:
     void closeAll(Watchdog& watchdog);
     /// Closes the kept attachments to the server of `location` (nothing for a file) at once,
     /// without waiting for the server: its connection was just lost, so theirs may be too.
-    void abandonServerOf(const std::string& location, Watchdog& watchdog);
+    void abandonServerOf(const std::string& location);
 
 private:
     struct Entry {

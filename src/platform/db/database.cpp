@@ -182,7 +182,7 @@ void Database::dropConnection() {
     } catch (const platform::Error&) {
         // The connection is gone already; what the client says of it changes nothing.
     }
-    impl_->kept.abandonServerOf(impl_->name, impl_->watchdog);
+    impl_->kept.abandonServerOf(impl_->name);
     impl_->reattach = true;
 }
 

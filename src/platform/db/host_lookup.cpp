@@ -32,6 +32,13 @@ struct Shared {
 HostLookup lookUpHost(const std::string& host, const std::string& port,
                       Clock::time_point deadline) {
     auto shared = std::make_shared<Shared>();
+    // An address needs no resolver, nor a thread to wait on it.
+    addrinfo numeric{};
+    numeric.ai_socktype = SOCK_STREAM;
+    numeric.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    if (::getaddrinfo(host.c_str(), port.c_str(), &numeric, &shared->found) == 0)
+        return {LookupOutcome::Found, std::shared_ptr<const addrinfo>(shared, shared->found)};
+    shared->found = nullptr;
     std::thread([shared, host, port] {
         addrinfo hints{};
         hints.ai_socktype = SOCK_STREAM;

@@ -33,18 +33,29 @@ private:
     int fd_;
 };
 
-enum class Attempt { Answered, Silent, Stopped };
+enum class Attempt { Connected, Refused, Silent, Stopped };
 
 /// A stop signal is looked for this often while a connection is on its way.
 constexpr auto kTick = std::chrono::milliseconds(100);
+
+/// Connected, or refused (the host answered), once the connection on its way has ended.
+Attempt ended(const Socket& socket) {
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+        return Attempt::Refused;
+    return Attempt::Connected;
+}
 
 Attempt tryAddress(const addrinfo& address, Clock::time_point deadline) {
     Socket socket(::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                            address.ai_protocol));
     if (socket.fd() < 0)
-        return Attempt::Answered; // nothing to wait for: the client will say why
-    if (::connect(socket.fd(), address.ai_addr, address.ai_addrlen) == 0 || errno != EINPROGRESS)
-        return Attempt::Answered;
+        return Attempt::Refused; // nothing to wait for: the client will say why
+    if (::connect(socket.fd(), address.ai_addr, address.ai_addrlen) == 0)
+        return Attempt::Connected;
+    if (errno != EINPROGRESS)
+        return Attempt::Refused;
     pollfd waiting{.fd = socket.fd(), .events = POLLOUT, .revents = 0};
     for (;;) {
         if (os::stopSignal() != 0)
@@ -55,9 +66,9 @@ Attempt tryAddress(const addrinfo& address, Clock::time_point deadline) {
             return Attempt::Silent;
         const int ready = ::poll(&waiting, 1, static_cast<int>(std::min(left, kTick).count()));
         if (ready > 0)
-            return Attempt::Answered; // connected or refused: either way the host answered
+            return ended(socket);
         if (ready < 0 && errno != EINTR)
-            return Attempt::Answered;
+            return Attempt::Refused;
     }
 }
 
@@ -88,18 +99,24 @@ ServerProbe probeServer(const ServerAddress& server, int defaultPort,
     case LookupOutcome::Found:
         break;
     }
+    // The first address that takes the connection is the client's; when every one that
+    // answered refused it, the client tries them itself and says so.
+    bool refused = false;
     for (const addrinfo* address = lookup.addresses.get(); address != nullptr;
          address = address->ai_next) {
         switch (tryAddress(*address, deadline)) {
-        case Attempt::Answered:
+        case Attempt::Connected:
             return {Outcome::Answered, numeric(*address)};
+        case Attempt::Refused:
+            refused = true;
+            break;
         case Attempt::Stopped:
             return {Outcome::Stopped, ""};
         case Attempt::Silent:
             break;
         }
     }
-    return {Outcome::Silent, ""};
+    return {refused ? Outcome::Answered : Outcome::Silent, ""};
 }
 
 } // namespace db

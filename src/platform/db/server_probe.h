@@ -12,8 +12,9 @@ namespace db {
 /// What a server's host and port did within the bound.
 struct ServerProbe {
     enum class Outcome {
-        /// An address answered (connected or refused), or the resolver said the name is
-        /// unknown: the client library then tries and reports in its own words.
+        /// An address took the connection (`address`), or every address that answered
+        /// refused it, or the resolver said the name is unknown: in the last two the client
+        /// library tries the host as written and reports in its own words.
         Answered,
         /// No address of the host answered in time.
         Silent,

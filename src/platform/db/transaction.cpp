@@ -78,8 +78,9 @@ void Transaction::commit() {
             journal->recordUnconfirmed(std::exchange(writes_, {}));
         throwWatchedError(error, watch);
     }
+    std::vector<Write> committed = std::exchange(writes_, {});
     if (CommitJournal* journal = CommitJournal::current())
-        journal->recordCommitted(std::exchange(writes_, {}));
+        journal->recordCommitted(std::move(committed));
 }
 
 void Transaction::rollback() {
