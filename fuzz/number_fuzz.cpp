@@ -1,4 +1,5 @@
 #include "batch/celula_planilha.h"
+#include "batch/limites_lista.h"
 #include "fuzz_check.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/error.h"
@@ -158,10 +159,18 @@ void readText(std::string_view text) {
 
     try {
         const double price = calc::precoDaCelula(workbook::Cell::ofText(std::string(text)), "A1");
-        FUZZ_CHECK(parsed && price == *parsed);
+        FUZZ_CHECK(parsed && price == *parsed && calc::valorCabeNaLista(price));
     } catch (const platform::Error& error) {
-        FUZZ_CHECK(!parsed);
-        FUZZ_CHECK(sameError(error, text, "is not a valid floating point value (célula A1)"));
+        if (parsed) {
+            // Read, but no amount a store holds to the cent.
+            FUZZ_CHECK(!calc::valorCabeNaLista(*parsed));
+            FUZZ_CHECK(error.className() == "EConvertError" &&
+                       std::string_view(error.what()).ends_with("(célula A1)") &&
+                       std::string_view(error.what()).find("is not a valid price value") !=
+                           std::string_view::npos);
+        } else {
+            FUZZ_CHECK(sameError(error, text, "is not a valid floating point value (célula A1)"));
+        }
     }
 }
 
@@ -173,8 +182,17 @@ void showNumber(double value, int decimals, bool thousands, std::string_view pat
         // A number cell gives the number as the spreadsheet shows it: 15 significant digits.
         char shown[40];
         std::snprintf(shown, sizeof shown, "%.15g", value);
-        const double price = calc::precoDaCelula(workbook::Cell::ofNumber(value), "B2");
-        FUZZ_CHECK(price == std::strtod(shown, nullptr));
+        const double expected = std::strtod(shown, nullptr);
+        if (calc::valorCabeNaLista(expected)) {
+            FUZZ_CHECK(calc::precoDaCelula(workbook::Cell::ofNumber(value), "B2") == expected);
+        } else {
+            try {
+                calc::precoDaCelula(workbook::Cell::ofNumber(value), "B2");
+                FUZZ_CHECK(!"a price the store cannot hold was taken");
+            } catch (const platform::Error& error) {
+                FUZZ_CHECK(error.className() == "EConvertError");
+            }
+        }
     }
     const std::string fixed = ui::formatFixed(value, decimals, thousands);
     if (!std::isfinite(value)) {

@@ -1,9 +1,11 @@
 #include "batch/celula_planilha.h"
 
+#include "batch/limites_lista.h"
 #include "platform/error.h"
 #include "platform/os/date.h"
 #include "platform/ui/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -62,10 +64,23 @@ std::optional<std::string> dataMostrada(double serial) {
     return os::formatDateTime({dia, hora});
 }
 
+/// `porque` follows the value's kind in the message (", a whole number from -99 to 999").
 [[noreturn]] void recusar(const std::string& texto, std::string_view tipo,
-                          std::string_view endereco) {
+                          std::string_view endereco, std::string_view porque = {}) {
     throw platform::Error("EConvertError", "'" + texto + "' is not a valid " + std::string(tipo) +
-                                               " value (célula " + std::string(endereco) + ")");
+                                               " value" + std::string(porque) + " (célula " +
+                                               std::string(endereco) + ")");
+}
+
+/// A text of a cell as a message quotes it: a number of 300 digits would bury the message.
+std::string encurtado(const std::string& texto) {
+    std::size_t corte = 40;
+    if (texto.size() <= corte)
+        return texto;
+    // Never inside a character of UTF-8.
+    while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
+        --corte;
+    return texto.substr(0, corte) + "...";
 }
 
 } // namespace
@@ -129,7 +144,27 @@ double precoDaCelula(const workbook::Cell& celula, std::string_view endereco) {
     const auto preco = ui::parseDecimalComma(texto);
     if (!preco)
         recusar(texto, "floating point", endereco);
+    if (!valorCabeNaLista(*preco))
+        recusar(encurtado(texto), "price", endereco,
+                ", larger than " + ui::formatFixed(kMaiorValorLista, 2, true));
     return *preco;
+}
+
+std::string flagDaCelula(const workbook::Cell& celula, std::string_view endereco,
+                         std::size_t largura) {
+    const std::string texto = textoDaCelula(celula);
+    const std::string_view flag = aparado(texto);
+    if (celula.isDate() || flag.size() > largura || !flagCabeNaLista(flag)) {
+        // The numbers whose text fits the field, within the columns' range.
+        long long potencia = 1;
+        for (std::size_t i = 0; i < std::min<std::size_t>(largura, 18); ++i)
+            potencia *= 10;
+        const long long maior = std::min<long long>(kMaiorFlag, potencia - 1);
+        const long long menor = std::max<long long>(kMenorFlag, 1 - potencia / 10);
+        recusar(encurtado(texto), "flag", endereco,
+                ", a whole number from " + std::to_string(menor) + " to " + std::to_string(maior));
+    }
+    return std::string(flag);
 }
 
 std::string aparadoMaiusculo(std::string_view texto) {

@@ -2,6 +2,7 @@
 
 #include "platform/workbook/cell.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +30,18 @@ std::int32_t codigoDaCelula(const workbook::Cell& celula, std::string_view ender
 /// A new price: the cell's text read as a decimal number with the decimal comma (blanks around
 /// it allowed, no thousands separators), so the number 12,5 and the text "12,50" both give
 /// 12,5. Any other text throws platform::Error ("EConvertError", "'12.50' is not a valid
-/// floating point value (célula D3)") naming the cell `endereco`.
+/// floating point value (célula D3)") naming the cell `endereco`, and so does a price the store
+/// cannot hold to the cent (valorCabeNaLista: 1e300), as "... is not a valid price value ...".
 double precoDaCelula(const workbook::Cell& celula, std::string_view endereco);
+
+/// A flag of a cell that is not blank: its text, trimmed, when that is a whole number that both
+/// the list's flag field of `largura` characters and the store's flag columns hold
+/// (flagCabeNaLista), so nothing is cut or refused later. A date, a fraction ("1,5"), a text
+/// ("não") or a number too wide ("1234" for 3 characters) throws platform::Error
+/// ("EConvertError", "'não' is not a valid flag value, a whole number from -99 to 999 (célula
+/// C3)") naming the cell `endereco`.
+std::string flagDaCelula(const workbook::Cell& celula, std::string_view endereco,
+                         std::size_t largura);
 
 /// The text trimmed of blanks and control characters and upper-cased (letters a to z only, as
 /// the platform's UpperCase does).

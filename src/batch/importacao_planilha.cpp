@@ -5,6 +5,7 @@
 #include "batch/form_lote.h"
 #include "batch/linha_planilha.h"
 #include "platform/error.h"
+#include "platform/os/stop_signals.h"
 #include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/dialogs.h"
@@ -41,8 +42,14 @@ private:
     int contadas_ = 0;
 };
 
+/// True once the import is asked to stop: the clerk closed the list window (the events let
+/// run between lines), or SIGTERM or SIGINT came.
+bool pedidoDeParada(const TFrmLote& lista) {
+    return os::stopSignal() != 0 || lista.modalResult() != ui::ModalResult::None;
+}
+
 /// The line loop: from the line after the header up to and including the first line whose
-/// code cell is empty.
+/// code cell is empty, or up to a stop.
 void lerLinhas(TFrmLote& lista, workbook::Sheet& aba, bool algumPrecoAnterior) {
     LinhasPlanilha linhas(lista, aba, algumPrecoAnterior);
     AvisoImportacao aviso(lista);
@@ -52,6 +59,8 @@ void lerLinhas(TFrmLote& lista, workbook::Sheet& aba, bool algumPrecoAnterior) {
         do {
             ++linha;
             aviso.linha(linha);
+            if (pedidoDeParada(lista))
+                break;
             ultima = linhas.processar(linha);
         } while (!ultima);
     } catch (const ui::ScriptError&) {
@@ -59,6 +68,10 @@ void lerLinhas(TFrmLote& lista, workbook::Sheet& aba, bool algumPrecoAnterior) {
     } catch (const std::exception& erro) {
         throw platform::Error("Exception", std::string("Erro: ") + erro.what());
     }
+    if (!ultima)
+        throw platform::Error("EAbort", "Importação interrompida antes da linha " +
+                                            std::to_string(linha) +
+                                            ": a lista tem só as linhas lidas até ali.");
 }
 
 } // namespace

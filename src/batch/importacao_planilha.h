@@ -16,7 +16,10 @@ inline constexpr int kLinhasPorAviso = 250;
 /// "Executar" is enabled exactly when rows came in. A workbook or sheet that cannot be opened
 /// throws its own error and the list keeps its rows; an error on a line throws
 /// platform::Error ("Exception", "Erro: " + its message) with the rows appended so far kept.
-/// The workbook is closed on every way out.
+/// Closing the list window while the import runs, or SIGTERM or SIGINT, stops it before the
+/// next line: platform::Error ("EAbort", "Importação interrompida antes da linha N: ..."), the
+/// rows so far kept. Neither an error nor a stop updates "Executar". The workbook is closed on
+/// every way out.
 void Button1Click(TFrmLote& lista);
 
 } // namespace calc

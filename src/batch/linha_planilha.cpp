@@ -68,6 +68,9 @@ LinhasPlanilha::LinhasPlanilha(TFrmLote& lista, workbook::Sheet& aba, bool algum
     : lista_(lista), aba_(aba), config_(lista.Configuracao),
       algumPrecoAnterior_(algumPrecoAnterior),
       percentual_(lista.get<ui::SpinEdit>("eValor").value()),
+      larguraFlag_(static_cast<std::size_t>(
+          lista.csDados.fields()[static_cast<std::size_t>(lista.csDados.fieldIndex("Flag1"))]
+              .size)),
       sql_(sqlProdutosDaLinha(lista.Configuracao)) {}
 
 bool LinhasPlanilha::processar(int linha) {
@@ -136,7 +139,8 @@ bool LinhasPlanilha::adicionarProduto(int linha, int codigoLinha, const std::str
         for (int f = 0; f < 5; ++f)
             if (!config_.Flag[f].empty())
                 if (const auto valor = celula(config_.Flag[f]))
-                    n.flags[f] = textoDaCelula(*valor);
+                    n.flags[f] =
+                        flagDaCelula(*valor, endereco(config_.Flag[f], linha), larguraFlag_);
         if (!config_.ABC.empty())
             if (const auto valor = celula(config_.ABC))
                 n.abc = textoDaCelula(*valor);

@@ -2,6 +2,7 @@
 
 #include "batch/configuracao_colunas.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,6 +76,7 @@ private:
     const ConfiguracaoColunas& config_;
     const bool algumPrecoAnterior_;
     const int percentual_;
+    const std::size_t larguraFlag_; // the characters a flag field of the list holds
     const std::string sql_;
 };
 

@@ -70,5 +70,56 @@ TEST(CelulaPlanilha, ACodeIsWholeAsTheSpreadsheetShowsIt) {
     EXPECT_THROW(codigoDaCelula(Cell::ofNumber(3e9), "A2"), platform::Error);
 }
 
+TEST(CelulaPlanilha, AFlagIsAWholeNumberTheFieldAndTheColumnsHold) {
+    const std::vector<std::pair<Cell, std::string>> aceitos = {
+        {Cell::ofNumber(2), "2"},   {Cell::ofNumber(999), "999"}, {Cell::ofNumber(-99), "-99"},
+        {Cell::ofText(" 5 "), "5"}, {Cell::ofText("0"), "0"},     {Cell::ofText("+12"), "+12"},
+    };
+    for (const auto& [celula, flag] : aceitos)
+        EXPECT_EQ(flagDaCelula(celula, "C2", 3), flag) << flag;
+    const std::vector<std::pair<Cell, std::string>> recusados = {
+        // A date, quoted as the sheet shows it, even where its serial would fit.
+        {Cell::ofDate(45300), "'09/01/2024'"},
+        {Cell::ofDate(12), "'11/01/1900'"},
+        {Cell::ofText("não"), "'não'"},
+        {Cell::ofText("S"), "'S'"},
+        {Cell::ofNumber(1.5), "'1,5'"},
+        {Cell::ofText("1,0"), "'1,0'"},
+        {Cell::ofNumber(1000), "'1000'"},
+        {Cell::ofNumber(-100), "'-100'"},
+        {Cell::ofText("1 2"), "'1 2'"},
+        {Cell::ofNumber(99999999999), "'99999999999'"},
+        {Cell::ofText(std::string(60, '7')), "'" + std::string(40, '7') + "...'"},
+    };
+    for (const auto& [celula, citado] : recusados) {
+        try {
+            flagDaCelula(celula, "C2", 3);
+            ADD_FAILURE() << citado << " is taken";
+        } catch (const platform::Error& erro) {
+            EXPECT_EQ(erro.className(), "EConvertError");
+            EXPECT_EQ(std::string(erro.what()),
+                      citado + " is not a valid flag value, a whole number from -99 to 999 "
+                               "(célula C2)");
+        }
+    }
+    // A wider field takes what the columns hold, and no more.
+    EXPECT_EQ(flagDaCelula(Cell::ofNumber(-32768), "C2", 8), "-32768");
+    try {
+        flagDaCelula(Cell::ofNumber(32768), "C2", 8);
+        ADD_FAILURE() << "32768 is taken";
+    } catch (const platform::Error& erro) {
+        EXPECT_STREQ(erro.what(), "'32768' is not a valid flag value, a whole number from -32768 "
+                                  "to 32767 (célula C2)");
+    }
+}
+
+TEST(CelulaPlanilha, APriceIsAnAmountTheStoreHoldsToTheCent) {
+    EXPECT_EQ(precoDaCelula(Cell::ofNumber(90'071'992'547'409.91), "G2"), 90'071'992'547'409.91);
+    EXPECT_EQ(precoDaCelula(Cell::ofText("-3,5"), "G2"), -3.5);
+    for (const Cell& celula :
+         {Cell::ofNumber(1e300), Cell::ofNumber(-1e15 * 1000), Cell::ofText("90071992547410,00")})
+        EXPECT_THROW(precoDaCelula(celula, "G2"), platform::Error) << textoDaCelula(celula);
+}
+
 } // namespace
 } // namespace calc

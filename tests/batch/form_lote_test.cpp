@@ -7,10 +7,12 @@
 #include "batch/ligar_lote.h"
 #include "batch/lista_arquivos.h"
 #include "platform/os/program_folder.h"
+#include "platform/os/text_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/spin_edit.h"
+#include "support/arquivos_especiais.h"
 #include "support/tela_aberta.h"
 
 #include <filesystem>
@@ -137,6 +139,24 @@ TEST_F(FormLoteTest, ARefusedNameWritesNothingAnywhere) {
     dialogs.queueInput("lista 1.abril ção");
     evento([&] { lista.Button3Click(); });
     EXPECT_TRUE(std::filesystem::exists(pastaListas() + "lista 1.abril ção.xml"));
+}
+
+TEST_F(FormLoteTest, AbrirRefusesWhatIsNoRegularFileAndKeepsTheList) {
+    TFrmLote lista(tela->AIBKVL);
+    lista.csDados.replaceRows({linha(lista, {{"Codigo", 1000001}})});
+    const std::string pasta = os::programFolder();
+    const test::PipeSemEscritor pipe(pasta + "pipe.xml");
+    test::arquivoEsparso(pasta + "enorme.xml", os::kMaxReadFileBytes + 1);
+    for (const std::string& arquivo :
+         {pasta, pipe.caminho(), std::string("/dev/zero"), pasta + "enorme.xml"}) {
+        dialogs.queueFile(arquivo);
+        evento([&] { lista.control("Button4").clerkClick(); });
+        const auto vistas = mensagens();
+        ASSERT_EQ(vistas.size(), 1u) << arquivo;
+        EXPECT_TRUE(vistas[0].starts_with("Cannot open file \"" + arquivo + "\". ")) << vistas[0];
+        EXPECT_EQ(lista.csDados.recordCount(), 1) << arquivo;
+        EXPECT_EQ(lista.csDados.cellText(0, "Codigo"), "1000001") << arquivo;
+    }
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "batch/form_lote.h"
 #include "planilha_teste.h"
 #include "platform/os/text_file.h"
+#include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/spin_edit.h"
+#include "support/arquivos_especiais.h"
 #include "support/tela_aberta.h"
 
 #include <array>
@@ -201,6 +203,23 @@ TEST_F(ImportacaoTest, APriceOrCodeThatIsNoNumberEndsTheImportKeepingTheRowsBefo
         {{"G3", "1.250,00"}, "'1.250,00' is not a valid floating point value (célula G3)"},
         {{"A3", 1000002.5}, "'1000002,5' is not a valid integer value (célula A3)"},
         {{"A3", "10O0002"}, "'10O0002' is not a valid integer value (célula A3)"},
+        // Prices the store cannot hold to the cent, flags the flag columns cannot hold: refused
+        // here rather than by the database in the middle of a run, or cut in the list.
+        {{"G3", 1e300},
+         "'1000000000000000052504760255204420248704...' is not a valid price value, larger than "
+         "90.071.992.547.409,91 (célula G3)"},
+        {{"G3", "-100000000000000000,00"},
+         "'-100000000000000000,00' is not a valid price value, larger than 90.071.992.547.409,91 "
+         "(célula G3)"},
+        {{"C3", "não"},
+         "'não' is not a valid flag value, a whole number from -99 to 999 (célula C3)"},
+        {{"D3", 1.5},
+         "'1,5' is not a valid flag value, a whole number from -99 to 999 (célula D3)"},
+        {{"C3", 99999999999.0},
+         "'99999999999' is not a valid flag value, a whole number from -99 to 999 (célula C3)"},
+        // A date's serial number: no flag, and cut to the field it would read "453".
+        {{"D3", 45300.0},
+         "'45300' is not a valid flag value, a whole number from -99 to 999 (célula D3)"},
     };
     for (const auto& [celula, mensagem] : casos) {
         std::vector<CelulaTeste> celulas = {{"A2", "1000001"}, {"B2", "MARUCEDA"}, {"G2", " 3,5 "},
@@ -213,6 +232,46 @@ TEST_F(ImportacaoTest, APriceOrCodeThatIsNoNumberEndsTheImportKeepingTheRowsBefo
         EXPECT_FALSE(lista->control("btCalcular").enabled()) << "Executar is not updated";
         EXPECT_EQ(lista->control("lblStatus").caption(), "");
     }
+}
+
+TEST_F(ImportacaoTest, ClosingTheWindowStopsTheImportBeforeTheNextLine) {
+    std::vector<CelulaTeste> celulas;
+    for (int linha = 2; linha < 2000; ++linha) {
+        celulas.push_back({"A" + std::to_string(linha), 1000002.0});
+        celulas.push_back({"B" + std::to_string(linha), "MARUCEDA"});
+        celulas.push_back({"G" + std::to_string(linha), 1.0 * linha});
+    }
+    const std::string arquivo = planilha(celulas);
+    // The clerk's close box, the second time the import lets the window's events run.
+    int eventos = 0;
+    ui::Application::instance().setProcessEventsHook([&] {
+        if (++eventos == 2)
+            lista->close();
+    });
+    dialogs.setModalDriver([&](ui::Form& janela) {
+        if (&janela != lista.get())
+            return janela.control("btOk").clerkClick();
+        dialogs.queueAnswer(ui::Answer::No);
+        dialogs.queueFile(arquivo);
+        evento([&] { janela.control("Button1").clerkClick(); });
+    });
+    evento([&] { lista->showModal(); });
+    ui::Application::instance().setProcessEventsHook({});
+
+    EXPECT_EQ(avisos(), std::vector<std::string>{"Importação interrompida antes da linha 252: a "
+                                                 "lista tem só as linhas lidas até ali." +
+                                                 kRodapeErro});
+    EXPECT_EQ(lista->csDados.recordCount(), 250);
+    EXPECT_EQ(lista->csDados.cellText(249, "NovoPreco2"), "251,00");
+    EXPECT_FALSE(lista->control("btCalcular").enabled()) << "Executar is not updated";
+    EXPECT_EQ(lista->control("lblStatus").caption(), "");
+    // The window closed as its close box closes it: the rows read are in CalcTemp.xml.
+    EXPECT_FALSE(lista->visible());
+    const std::string temp = os::readTextFile(home.path() + "ListaCalculo/CalcTemp.xml");
+    int linhas = 0;
+    for (auto at = temp.find("<ROW "); at != std::string::npos; at = temp.find("<ROW ", at + 1))
+        ++linhas;
+    EXPECT_EQ(linhas, 250);
 }
 
 TEST_F(ImportacaoTest, CancellingTheFileDialogKeepsTheSettingsOfTheQuestionAndTheList) {
@@ -375,6 +434,17 @@ TEST_F(ImportacaoTest, AWorkbookThatCannotBeOpenedLeavesTheListAsItWas) {
                                R"(<si><t>&a;&a;</t></si></sst>)");
     casos.emplace_back(risos, "Planilha inválida: risos.xlsx, xl/sharedStrings.xml");
     casos.emplace_back(home.path() + "nenhuma.xlsx", "Planilha inválida: nenhuma.xlsx");
+    // What is no regular file is refused before a byte is read, and nothing waits on it.
+    fs::create_directory(home.path() + "pasta.xlsx");
+    casos.emplace_back(home.path() + "pasta.xlsx",
+                       "Planilha inválida: pasta.xlsx: é uma pasta, não um arquivo");
+    const test::PipeSemEscritor pipe(home.path() + "pipe.xlsx");
+    casos.emplace_back(pipe.caminho(), "Planilha inválida: pipe.xlsx: não é um arquivo comum");
+    casos.emplace_back("/dev/zero", "Planilha inválida: zero: não é um arquivo comum");
+    test::arquivoEsparso(home.path() + "enorme.csv", 3ull << 30);
+    casos.emplace_back(home.path() + "enorme.csv",
+                       "Planilha inválida: enorme.csv: arquivo grande demais (3072 MiB; o limite "
+                       "é 1024 MiB)");
 
     for (const auto& [arquivo, inicio] : casos) {
         lista->csDados.emptyDataSet();

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace qtview::test {
@@ -412,6 +414,148 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QDir().exists(QString::fromStdString(home.path()) + "ListaCalculo/CalcTemp.xml"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+/// Runs `act` once the active modal widget satisfies `ready` (checked every 20 ms), on a timer of
+/// its own, so that it runs inside the event loop of a dialog an earlier step is blocked in.
+void whenModal(std::function<bool(QWidget&)> ready, std::function<void(QWidget&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, ready = std::move(ready), act = std::move(act)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr || !ready(*modal))
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         act(*modal);
+                     });
+    timer->start();
+}
+
+/// The form a modal dialog of the module draws; null for Qt's own dialogs.
+const ui::Form* formOf(QWidget& modal) {
+    // By dynamic_cast: findChild<FormView*> would take any widget, FormView having no meta
+    // object of its own.
+    for (QObject* child : modal.children())
+        if (const auto* view = dynamic_cast<const FormView*>(child))
+            return &view->form();
+    return nullptr;
+}
+
+/// The clerk presses Tab until `target` has the focus (at most 80 times), then Space; when the
+/// focus never comes, the dialog is closed so that the test fails instead of waiting.
+void tabToAndPress(QWidget* target) {
+    // The keys go where the focus is once the window has taken it.
+    const auto focusInWindow = [target] {
+        return QApplication::focusWidget() != nullptr &&
+               QApplication::focusWidget()->window() == target->window();
+    };
+    std::string walked;
+    for (int i = 0;
+         i < 80 && QTest::qWaitFor(focusInWindow) && QApplication::focusWidget() != target; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked += " " + QApplication::focusWidget()->objectName().toStdString();
+    }
+    if (QApplication::focusWidget() != target) {
+        ADD_FAILURE() << target->objectName().toStdString() << " never had the focus:" << walked;
+        QApplication::activeModalWidget()->close();
+        return;
+    }
+    QTest::keyClick(target, Qt::Key_Space);
+}
+
+TEST_F(MainScreen, FecharDuringAnImportStopsItAtOnceWithTheLinesReadKept) {
+    constexpr int kLinhas = 20000;
+    std::ofstream(home.path() + "config_columns.ini")
+        << "[LINHA]\nCabecalho=1\n[ABA]\nAba=1\n[COLUNA]\nCodigo=A\nEmpresa=B\n"
+           "[NORMAL]\nPreco2=C\nRegraPrecoCalculo=0\n";
+    const std::string planilha = home.path() + "longa.csv";
+    {
+        std::ofstream csv(planilha);
+        csv << "Código;Loja;Preço\n";
+        for (int i = 0; i < kLinhas; ++i)
+            csv << "1000001;LAMBRE;19,90\n";
+    }
+    const auto lista = [](QWidget& modal) {
+        const ui::Form* form = formOf(modal);
+        return form != nullptr && form->name() == "TFrmLote";
+    };
+    std::string status;
+    QString statusShown;
+    // The list window: "Importar Excel" by the keyboard.
+    whenModal(lista, [&](QWidget& dialog) {
+        auto* lote = dialog.findChild<FormView*>();
+        // The column dialog as the file has it: Tab to "Ok".
+        whenModal(
+            [](QWidget& modal) {
+                const ui::Form* form = formOf(modal);
+                return form != nullptr && form->name() == "TFormConfig";
+            },
+            [&](QWidget& config) {
+                // The question is answered No by the message watch; then the file is typed.
+                whenModal([](QWidget& modal) { return modal.inherits("QFileDialog"); },
+                          [&](QWidget& arquivo) {
+                              // The name field has the keys once the dialog is up.
+                              if (!QTest::qWaitFor([&] {
+                                      return QApplication::focusWidget() != nullptr &&
+                                             QApplication::focusWidget()->window() == &arquivo;
+                                  })) {
+                                  ADD_FAILURE() << "the file dialog never took the keys";
+                                  arquivo.close();
+                                  return;
+                              }
+                              QTest::keyClicks(QApplication::focusWidget(),
+                                               QString::fromStdString(planilha));
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                          });
+                tabToAndPress(config.findChild<FormView*>()->widgetOf("btOk"));
+            });
+        // Under way, past its first lines: the status shows the line; "Fechar" by the keyboard
+        // stops it.
+        whenModal(
+            [lista](QWidget& modal) {
+                if (!lista(modal))
+                    return false;
+                const std::string& status = formOf(modal)->control("lblStatus").caption();
+                return status.starts_with("Importando") && status != "Importando linha 2";
+            },
+            [&](QWidget& modal) {
+                auto* view = modal.findChild<FormView*>();
+                status = view->form().control("lblStatus").caption();
+                statusShown = qobject_cast<QLabel*>(view->widgetOf("lblStatus"))->text();
+                QDir().mkpath(CALC_BINARY_DIR "/screenshots");
+                EXPECT_TRUE(modal.grab().save(CALC_BINARY_DIR "/screenshots/lote-importando.png"));
+                tabToAndPress(view->widgetOf("btFechar"));
+            });
+        tabToAndPress(lote->widgetOf("Button1"));
+    });
+    // Should a step never come, every dialog is closed after a while: the test fails, not hangs.
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "still open: " << modal->windowTitle().toStdString();
+            modal->close();
+        }
+    });
+    watchdog.start(30000);
+    QTest::mouseClick(widget("Button5"), Qt::LeftButton);
+
+    EXPECT_TRUE(status.starts_with("Importando linha ")) << status;
+    EXPECT_EQ(statusShown.toStdString(), status);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0], "Gostaria de salvar os preços anteriores?");
+    EXPECT_TRUE(messages.shown[1].starts_with("Importação interrompida antes da linha "))
+        << messages.shown[1];
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The window closed with the lines read before the stop, far fewer than the sheet's.
+    std::ifstream temp(home.path() + "ListaCalculo/CalcTemp.xml");
+    const std::string xml{std::istreambuf_iterator<char>(temp), {}};
+    int linhas = 0;
+    for (auto at = xml.find("<ROW "); at != std::string::npos; at = xml.find("<ROW ", at + 1))
+        ++linhas;
+    EXPECT_GE(linhas, 250); // the status shows every 250th line
+    EXPECT_LT(linhas, kLinhas / 2);
 }
 
 TEST_F(MainScreen, TheCodeShowsItsSelectionWhenTheStoreIsChosenAndWhenTabComesBack) {

@@ -84,6 +84,67 @@ TEST_F(Hostile, XmlEntitiesAreRefused) {
               "Planilha inválida: externa.xlsx, aba 1, posição 33: declaração DOCTYPE não aceita");
 }
 
+TEST_F(Hostile, NestingPastTheDepthBoundIsRefusedInEveryPart) {
+    // Each open element costs the parser memory: millions of levels took gigabytes.
+    const auto nested = [](int levels) {
+        std::string xml;
+        for (int i = 0; i < levels; ++i)
+            xml += "<x>";
+        for (int i = 0; i < levels; ++i)
+            xml += "</x>";
+        return xml;
+    };
+    const std::string deep = nested(1'000'000);
+    const std::string cell = R"(<row r="1"><c r="A1"><v>7</v></c></row>)";
+    const std::string refused =
+        ": elementos aninhados além de " + std::to_string(workbook::kMaxXmlDepth) + " níveis";
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"_rels/.rels", "_rels/.rels"},
+        {"xl/workbook.xml", "xl/workbook.xml"},
+        {"xl/_rels/workbook.xml.rels", "xl/_rels/workbook.xml.rels"},
+        {"xl/sharedStrings.xml", "xl/sharedStrings.xml"},
+        {kSheet, "aba 1"},
+    };
+    for (const auto& [part, where] : parts) {
+        test::ZipEntries entries =
+            test::xlsxParts(test::worksheetXml(cell), "<sst><si><t>a</t></si></sst>");
+        for (auto& [name, bytes] : entries)
+            if (name == part)
+                bytes = "<a>" + deep + "</a>";
+        test::writeZip(folder.file("funda.xlsx"), entries);
+        const std::string error = readError(folder.file("funda.xlsx"));
+        EXPECT_TRUE(error.starts_with("Planilha inválida: funda.xlsx, " + where + ", posição "))
+            << error;
+        EXPECT_TRUE(error.ends_with(refused)) << error;
+    }
+    test::writeZip(folder.file("funda.ods"),
+                   {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                    {"content.xml", "<a>" + deep + "</a>"}});
+    const std::string ods = readError(folder.file("funda.ods"));
+    EXPECT_TRUE(ods.starts_with("Planilha inválida: funda.ods, aba 1, posição ")) << ods;
+    EXPECT_TRUE(ods.ends_with(refused)) << ods;
+    // A flat .fods, read by the same table reader straight from the file.
+    folder.write("funda.fods",
+                 R"(<?xml version="1.0"?><office:document )"
+                 R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+                 R"(office:mimetype="application/vnd.oasis.opendocument.spreadsheet">)" +
+                     deep + "</office:document>");
+    const std::string fods = readError(folder.file("funda.fods"));
+    EXPECT_TRUE(fods.starts_with("Planilha inválida: funda.fods, aba 1, posição ")) << fods;
+    EXPECT_TRUE(fods.ends_with(refused)) << fods;
+
+    // Up to the bound a part reads: the cell lies five levels below the root.
+    const int levels = workbook::kMaxXmlDepth - 5;
+    const std::string around = nested(levels);
+    const std::string inside = around.substr(0, 3 * levels) + cell + around.substr(3 * levels);
+    test::writeZip(folder.file("limite.xlsx"), test::xlsxParts(test::worksheetXml(inside)));
+    EXPECT_EQ(workbook::openWorkbook(folder.file("limite.xlsx"))->sheet(1)->cell("A", 1),
+              workbook::Cell::ofNumber(7));
+    const std::string past = test::worksheetXml("<x>" + inside + "</x>");
+    test::writeZip(folder.file("alem.xlsx"), test::xlsxParts(past));
+    EXPECT_TRUE(readError(folder.file("alem.xlsx")).ends_with(refused));
+}
+
 TEST_F(Hostile, SharedStringsAreBoundedInNumber) {
     // A few megabytes of empty strings would otherwise become gigabytes in memory.
     std::string many = "<sst>";
@@ -154,6 +215,10 @@ TEST_F(Hostile, OtherFormatsStopAtTheirBoundsToo) {
                         R"(<table:table-row><table:table-cell )"
                         R"(office:value-type="float" office:value="1"/>)"
                         R"(</table:table-row>)");
+    const std::string repeated =
+        ods("repetida.ods", R"(<table:table-row table:number-rows-repeated="2147483647">)"
+                            R"(<table:table-cell office:value-type="float" office:value="7"/>)"
+                            R"(</table:table-row>)");
     test::writeZip(
         folder.file("risos.ods"),
         {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
@@ -167,6 +232,10 @@ TEST_F(Hostile, OtherFormatsStopAtTheirBoundsToo) {
                                "de XFD na linha 1");
     EXPECT_EQ(readError(tall), "Planilha inválida: alta.ods, aba 1, posição 370: linha além de "
                                "1048576");
+    // A row repeated past the last line stops there: one block, never spread out.
+    const auto sheet = workbook::openWorkbook(repeated)->sheet(1);
+    EXPECT_EQ(sheet->cell("A", workbook::kMaxLines), workbook::Cell::ofNumber(7));
+    EXPECT_EQ(sheet->cell("A", workbook::kMaxLines + 1), workbook::Cell());
     EXPECT_EQ(readError(folder.file("risos.ods")),
               "Planilha inválida: risos.ods, aba 1, posição 33: declaração DOCTYPE não aceita");
     EXPECT_EQ(readError(folder.file("larga.csv")),

@@ -20,6 +20,8 @@
 #include "platform/db/wait_bounds.h"
 #include "platform/os/program_folder.h"
 #include "platform/os/stop_signals.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 
 #include <chrono>
 #include <cstdio>
@@ -69,6 +71,37 @@ lote::Progress terminalProgress() {
     };
 }
 
+/// The import's status ("Importando linha N", as the list window shows it while it reads the
+/// workbook) on standard error, over itself, when that is a terminal; the line is cleared again
+/// once the run has ended, before the report.
+class ImportStatusOnTerminal {
+public:
+    ImportStatusOnTerminal() {
+        if (::isatty(STDERR_FILENO) == 0)
+            return;
+        ui::Application::instance().setProcessEventsHook([this] {
+            const ui::Form* lista = ui::Application::instance().findForm("TFrmLote");
+            if (lista == nullptr || lista->control("lblStatus").caption().empty())
+                return;
+            std::fprintf(stderr, "\r%s\x1b[K", lista->control("lblStatus").caption().c_str());
+            std::fflush(stderr);
+            shown_ = true;
+        });
+    }
+    ~ImportStatusOnTerminal() { ui::Application::instance().setProcessEventsHook({}); }
+    ImportStatusOnTerminal(const ImportStatusOnTerminal&) = delete;
+    ImportStatusOnTerminal& operator=(const ImportStatusOnTerminal&) = delete;
+
+    void clear() {
+        if (shown_)
+            std::fprintf(stderr, "\r\x1b[K");
+        shown_ = false;
+    }
+
+private:
+    bool shown_ = false;
+};
+
 /// CALC_WAIT_BOUNDS="connect,statement,cancel" (seconds) replaces the bounds of the waits on
 /// a database server.
 void setWaitBoundsFromEnvironment() {
@@ -100,7 +133,9 @@ int main(int argc, char** argv) {
             options.list = calc::caminhoCalcTemp();
             requireFile(options.list, "the last run's list");
         }
+        ImportStatusOnTerminal importStatus;
         const std::vector<lote::StoreRun> runs = lote::runStores(options, terminalProgress());
+        importStatus.clear();
         lote::printStoreRuns(std::cout, runs, options);
         std::cout.flush();
         if (!options.report.empty()) {

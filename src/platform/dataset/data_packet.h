@@ -66,8 +66,9 @@ void writeDataPacket(const std::string& path, const std::vector<FieldDef>& field
 RowTable parseDataPacket(std::string_view bytes, const std::vector<FieldDef>& fields,
                          std::string_view name, const ValueCheck& check = {});
 
-/// parseDataPacket on the file, read a piece at a time, the path standing for the file. Throws
-/// platform::Error ("EFOpenError") naming the path when the file cannot be read.
+/// parseDataPacket on the file, read a piece at a time, the path standing for the file. Only a
+/// regular file within os::kMaxReadFileBytes is read (os::RegularFile). Throws platform::Error
+/// ("EFOpenError") naming the path when the file is refused or cannot be read.
 RowTable readDataPacket(const std::string& path, const std::vector<FieldDef>& fields,
                         const ValueCheck& check = {});
 

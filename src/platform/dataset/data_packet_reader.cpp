@@ -2,13 +2,14 @@
 #include "platform/dataset/data_packet.h"
 #include "platform/error.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/regular_file.h"
+#include "platform/os/text_file.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <expat.h>
-#include <fcntl.h>
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
@@ -91,9 +92,10 @@ private:
 class FileSource : public Source {
 public:
     explicit FileSource(const std::string& path) : path_(path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0)
-            fail("Cannot open file");
+        // A folder, a named pipe or a device is refused before a byte is read, never waited on.
+        os::RegularFile file(path, os::kMaxReadFileBytes);
+        file.throwIfRefused();
+        fd_ = file.release();
     }
     ~FileSource() override { ::close(fd_); }
     FileSource(const FileSource&) = delete;

@@ -1,17 +1,19 @@
 #include "platform/os/password_file.h"
 
-#include "platform/error.h"
-
-#include <fstream>
+#include "platform/os/text_file.h"
 
 namespace os {
 
+namespace {
+
+// A password file holds one short line; anything larger is no password file.
+constexpr std::uint64_t kMaxPasswordFileBytes = 64 * 1024;
+
+} // namespace
+
 std::string readPasswordFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw platform::Error("EFOpenError", "Cannot read the password file " + path);
-    std::string password;
-    std::getline(file, password);
+    const std::string bytes = readFileBytes(path, kMaxPasswordFileBytes);
+    std::string password = bytes.substr(0, bytes.find('\n'));
     if (!password.empty() && password.back() == '\r')
         password.pop_back();
     return password;

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/regular_file.h"
 
 #include <atomic>
 #include <cerrno>
@@ -92,23 +93,23 @@ std::string toCrlf(std::string_view text) {
     return out;
 }
 
-std::string readFileBytes(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        fail("EFOpenError", "Cannot open file", path, errno);
+std::string readFileBytes(const std::string& path, std::uint64_t maxBytes) {
+    RegularFile file(path, maxBytes);
+    file.throwIfRefused();
     std::string bytes;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<size_t>(info.st_size));
+    bytes.reserve(static_cast<size_t>(file.size()));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(file.descriptor(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             fail("EFOpenError", "Cannot read file", path, errno);
         if (got == 0)
             break;
+        // A file that grows while it is read stops at the bound all the same.
+        if (bytes.size() + static_cast<size_t>(got) > maxBytes)
+            fail("EFOpenError", "Cannot read file", path, EFBIG);
         bytes.append(buffer, static_cast<size_t>(got));
     }
     return bytes;

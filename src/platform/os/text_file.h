@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,14 @@ bool fileExists(const std::string& path);
 /// Every "\n" not already preceded by "\r" becomes "\r\n"; other characters stay.
 std::string toCrlf(std::string_view text);
 
-/// The file's bytes exactly as stored. Throws platform::Error ("EFOpenError") naming the file
-/// and the system's reason when it cannot be read.
-std::string readFileBytes(const std::string& path);
+/// What readFileBytes reads at most unless told otherwise.
+inline constexpr std::uint64_t kMaxReadFileBytes = 1ull << 30;
+
+/// The file's bytes exactly as stored. Only a regular file of at most `maxBytes` is read
+/// (os::RegularFile: a folder, a named pipe or a device is refused without waiting). Throws
+/// platform::Error ("EFOpenError") naming the file and the reason when it is refused or cannot
+/// be read.
+std::string readFileBytes(const std::string& path, std::uint64_t maxBytes = kMaxReadFileBytes);
 
 /// A file being replaced a piece at a time: what is written goes to a temporary file in the same
 /// folder, which commit() flushes to disk and renames over the path, so a failed or interrupted
@@ -46,7 +52,7 @@ void replaceFile(const std::string& path, std::string_view bytes);
 
 /// The whole file as UTF-8, line ends as they stand. A file that is well-formed UTF-8 (with or
 /// without a byte-order mark, which is dropped) is taken as UTF-8, any other as Windows-1252.
-/// Throws platform::Error ("EFOpenError") naming the file when it cannot be read.
+/// Throws platform::Error ("EFOpenError") naming the file when readFileBytes refuses it.
 std::string readTextFile(const std::string& path);
 
 /// Replaces the file with `text` written in Windows-1252 with CRLF line ends. Throws

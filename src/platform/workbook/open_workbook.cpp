@@ -2,29 +2,17 @@
 #include "platform/workbook/ods_workbook.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_error.h"
+#include "platform/workbook/workbook_file.h"
 #include "platform/workbook/xls_workbook.h"
 #include "platform/workbook/xlsx_workbook.h"
 #include "platform/workbook/zip_archive.h"
-
-#include <fstream>
 
 namespace workbook {
 
 namespace {
 
-// The first bytes of the file, enough to tell the formats apart.
-std::string leadingBytes(const std::string& path, const std::string& label) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw invalidWorkbook(label, "arquivo não encontrado ou ilegível");
-    std::string bytes(4096, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    return bytes;
-}
-
-std::unique_ptr<Workbook> openZipPackage(const std::string& path, const std::string& label) {
-    auto zip = std::make_shared<const ZipArchive>(path, label);
+std::unique_ptr<Workbook> openZipPackage(os::RegularFile file, const std::string& label) {
+    auto zip = std::make_shared<const ZipArchive>(std::move(file), label);
     if (zip->contains("[Content_Types].xml"))
         return openXlsx(std::move(zip));
     if (zip->contains("mimetype")) {
@@ -49,9 +37,10 @@ bool looksLikeXml(std::string_view head) {
 
 std::unique_ptr<Workbook> openWorkbook(const std::string& path) {
     const std::string label = fileLabel(path);
-    const std::string head = leadingBytes(path, label);
+    os::RegularFile file = openWorkbookFile(path, label);
+    const std::string head = leadingBytes(file, label);
     if (head.starts_with("PK\x03\x04") || head.starts_with("PK\x05\x06"))
-        return openZipPackage(path, label);
+        return openZipPackage(std::move(file), label);
     if (head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
         return openXls(path, label);
     if (looksLikeText(head) && !looksLikeXml(head))

@@ -38,9 +38,10 @@ public:
 /// zip package with a spreadsheet workbook is .xlsx/.xlsm, a zip whose "mimetype" says
 /// OpenDocument spreadsheet is .ods, an OLE2 compound file is .xls, XML that is a flat
 /// OpenDocument spreadsheet is .fods, and other text is separated values (.csv, tab-separated
-/// .txt). Throws platform::Error ("EOleException") naming the file when it is missing,
-/// unreadable, damaged, hostile (zip bombs, XML entities) or none of these formats ("formato
-/// não reconhecido").
+/// .txt). Only a regular file within kMaxWorkbookFileBytes is opened, without waiting on a named
+/// pipe or a device. Throws platform::Error ("EOleException") naming the file when it is
+/// missing, unreadable, no regular file, too large, damaged, hostile (zip bombs, XML entities,
+/// deep nesting) or none of these formats ("formato não reconhecido").
 std::unique_ptr<Workbook> openWorkbook(const std::string& path);
 
 } // namespace workbook

@@ -1,6 +1,7 @@
 #include "platform/workbook/xml_parser.h"
 
 #include "platform/workbook/byte_stream.h"
+#include "platform/workbook/limits.h"
 #include "platform/workbook/workbook_error.h"
 
 #include <cstring>
@@ -25,10 +26,16 @@ XmlParser::XmlParser(XmlHandler& handler, std::string where, Names names)
     XML_SetElementHandler(
         parser_,
         [](void* self, const XML_Char* name, const XML_Char** attributes) {
-            static_cast<XmlParser*>(self)->handler_.startElement(name, attributes);
+            auto& parser = *static_cast<XmlParser*>(self);
+            if (++parser.depth_ > kMaxXmlDepth)
+                return parser.fail("elementos aninhados além de " + std::to_string(kMaxXmlDepth) +
+                                   " níveis");
+            parser.handler_.startElement(name, attributes);
         },
         [](void* self, const XML_Char* name) {
-            static_cast<XmlParser*>(self)->handler_.endElement(name);
+            auto& parser = *static_cast<XmlParser*>(self);
+            if (parser.depth_-- <= kMaxXmlDepth)
+                parser.handler_.endElement(name);
         });
     XML_SetCharacterDataHandler(parser_, [](void* self, const XML_Char* text, int length) {
         static_cast<XmlParser*>(self)->handler_.characters({text, static_cast<size_t>(length)});

@@ -36,7 +36,8 @@ private:
 };
 
 /// An expat parser fed a chunk at a time that refuses any document type declaration, so no
-/// entity is ever declared, expanded or loaded from outside.
+/// entity is ever declared, expanded or loaded from outside, and elements nested deeper than
+/// kMaxXmlDepth, so the stack of open elements stays small.
 class XmlParser {
 public:
     enum class Names { Expanded, AsWritten };
@@ -49,7 +50,8 @@ public:
 
     /// Parses the next chunk of `entry`, inflated straight into the parser's buffer; false once
     /// the entry has ended or a handler finished the parse. Throws platform::Error naming the
-    /// byte offset for malformed XML, a DOCTYPE, or a failure a handler reported.
+    /// byte offset for malformed XML, a DOCTYPE, nesting past kMaxXmlDepth, or a failure a
+    /// handler reported.
     bool parseMore(ByteStream& entry);
     /// True once a handler finished the parse.
     bool finished() const { return finished_; }
@@ -64,6 +66,7 @@ private:
     XML_Parser parser_;
     std::string where_;
     std::string failure_;
+    int depth_ = 0; // elements open
     bool finished_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/workbook/zip_archive.h"
 
+#include "platform/os/regular_file.h"
 #include "platform/workbook/limits.h"
 #include "platform/workbook/workbook_error.h"
 
@@ -20,11 +21,13 @@ std::string zipErrorText(int code) {
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::string& path, std::string label) : label_(std::move(label)) {
+ZipArchive::ZipArchive(os::RegularFile file, std::string label) : label_(std::move(label)) {
     int code = 0;
-    zip_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    // On success libzip owns the descriptor; on failure it stays ours and `file` closes it.
+    zip_ = zip_fdopen(file.descriptor(), 0, &code);
     if (!zip_)
         throw invalidWorkbook(label_, "arquivo zip danificado (" + zipErrorText(code) + ")");
+    file.release();
 }
 
 ZipArchive::~ZipArchive() {

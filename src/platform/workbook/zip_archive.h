@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/regular_file.h"
 #include "platform/workbook/byte_stream.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ class ZipEntry;
 /// A zip package opened for reading; entries are inflated with bounds (see limits.h).
 class ZipArchive {
 public:
-    /// Opens the zip file at `path`, named `label` in messages. Throws platform::Error when it
-    /// cannot be read as a zip.
-    ZipArchive(const std::string& path, std::string label);
+    /// Reads the zip package of `file`, which it takes over, named `label` in messages. Throws
+    /// platform::Error when it cannot be read as a zip.
+    ZipArchive(os::RegularFile file, std::string label);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
