@@ -17,6 +17,9 @@ struct EstadoLote {
     /// The outlier guard of the runs, in % (OpcoesLote::VariacaoMaxima): set by a program that
     /// runs the batch for a clerk (calc-lote --max-change); 0, off, in the window.
     double VariacaoMaxima = 0;
+    /// The runs read each row's product before and after it (ResultadoLote::desfechos): set
+    /// by a program that reports them (calc-lote --report); off in the window.
+    bool PrecosPorLinha = false;
     /// The full name of the workbook imported last; empty at first.
     std::string UltimaPlanilha;
 };

@@ -285,8 +285,8 @@ std::optional<double> novoPrecoTrintaDias(const dataset::ClientDataSet& lista,
 
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,
-                            const AoIniciarLinha& aoIniciar,
-                            std::vector<DesfechoLinha>* desfechos) {
+                            const AoIniciarLinha& aoIniciar, std::vector<DesfechoLinha>* desfechos,
+                            bool lerPrecos) {
     const int total = lista.recordCount();
     int posicao = 0;
     for (lista.first(); !lista.eof(); lista.next()) {
@@ -304,7 +304,7 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
             // A row of another store (a list file edited by hand) would be priced in this
             // store's database.
             const bool daLoja = lista.asString("Empresa") == loja;
-            if (desfechos != nullptr || opcoes.VariacaoMaxima > 0)
+            if (lerPrecos || opcoes.VariacaoMaxima > 0)
                 desfecho.antes = lerPrecosProduto(tela, codigo);
             bool feito = false;
             if (!daLoja) {
@@ -319,7 +319,8 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
             }
             marcar(lista, feito);
             if (desfechos != nullptr) {
-                desfecho.depois = lerPrecosProduto(tela, codigo);
+                if (lerPrecos)
+                    desfecho.depois = lerPrecosProduto(tela, codigo);
                 desfechos->push_back(std::move(desfecho));
             }
         } catch (const ui::ScriptError&) {

@@ -239,7 +239,7 @@ ResultadoLote CalcularLote(TFormPrincipal& tela, const AoIniciarLinha& aoIniciar
     const FimDasLinhas linhas = [&] {
         const TelaOcupada ocupada(tela);
         return executarLinhas(tela, trabalho, lista->LojaLote, opcoes, aoIniciar,
-                              &resultado.desfechos);
+                              &resultado.desfechos, estadoLote().PrecosPorLinha);
     }();
     resultado.linhas = trabalho.rows();
     resultado.interrompido = linhas.interrompido;

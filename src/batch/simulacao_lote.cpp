@@ -94,7 +94,7 @@ Simulacao simularLinhas(TFormPrincipal& tela, const std::vector<dataset::Row>& l
     FimDasLinhas fim;
     {
         Ensaio ensaio(tela.AIBKVL);
-        fim = executarLinhas(tela, trabalho, loja, opcoes, aoIniciar, &desfechos);
+        fim = executarLinhas(tela, trabalho, loja, opcoes, aoIniciar, &desfechos, true);
         simulacao.exata = ensaio.terminar();
     }
     simulacao.interrompida = fim.interrompido;

@@ -227,7 +227,7 @@ protected:
         dataset::ClientDataSet trabalho(camposLinhaLote());
         trabalho.replaceRows(lista.linhas);
         std::vector<DesfechoLinha> desfechos;
-        executarLinhas(*tela_, trabalho, "LAMBRE", lista.opcoes, {}, &desfechos);
+        executarLinhas(*tela_, trabalho, "LAMBRE", lista.opcoes, {}, &desfechos, true);
         linhas = trabalho.rows();
         return desfechos;
     }

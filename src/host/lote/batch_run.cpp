@@ -307,6 +307,8 @@ BatchReport runOnScreen(const LoteOptions& options, const Progress& progress) {
     BatchReport report;
     report.maxChange = options.maxChange;
     calc::estadoLote().VariacaoMaxima = options.maxChange;
+    // The report file shows each row's prices before and after it.
+    calc::estadoLote().PrecosPorLinha = !options.report.empty();
     UnattendedDialogs dialogs;
     const DialogsInUse inUse(dialogs);
     const std::string password =
