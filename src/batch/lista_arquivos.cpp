@@ -72,4 +72,8 @@ void abrirLista(const std::string& caminho, dataset::ClientDataSet& lista) {
         dataset::readDataPacket(caminho, lista.fields(), valoresDaLista(lista.fields())));
 }
 
+void lerListaTrabalhada(const std::string& caminho, dataset::ClientDataSet& lista) {
+    lista.replaceRows(dataset::readDataPacket(caminho, lista.fields()));
+}
+
 } // namespace calc

@@ -31,5 +31,10 @@ void gravarLista(const std::string& caminho, const dataset::ClientDataSet& lista
 /// a row whose flag or amount cannot reach a store (limites_lista.h), throws platform::Error
 /// naming the file, the row and the field, and the list keeps its rows.
 void abrirLista(const std::string& caminho, dataset::ClientDataSet& lista);
+/// Replaces the rows of the list by those of a list this program wrote after working them
+/// (CalcTemp.xml after a run), as they were written: their values are not checked again, so
+/// a flag the clerk typed into the grid and the run stopped at is shown with the run's marks.
+/// A file that cannot be read as a list throws as abrirLista, and the list keeps its rows.
+void lerListaTrabalhada(const std::string& caminho, dataset::ClientDataSet& lista);
 
 } // namespace calc
