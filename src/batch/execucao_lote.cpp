@@ -234,11 +234,12 @@ bool mesmaLetra(char x, char y) {
 }
 
 bool mesmoNome(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, mesmaLetra);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), mesmaLetra);
 }
 
 bool contem(std::string_view texto, std::string_view parte) {
-    return !std::ranges::search(texto, parte, mesmaLetra).empty();
+    return std::search(texto.begin(), texto.end(), parte.begin(), parte.end(), mesmaLetra) !=
+           texto.end();
 }
 
 /// Whether the writes a row committed before its error make it written, as the row's end

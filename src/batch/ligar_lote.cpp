@@ -112,7 +112,7 @@ void mostrarResultado(TFormPrincipal& tela, const dataset::ClientDataSet& trabal
     const bool comAumento = resultado.get<ui::SpinEdit>("eValor").value() != 0;
     resultado.get<ui::Grid>("DBGrid1").setColumnVisible("Perc", comAumento);
     if (gravada)
-        abrirLista(caminhoCalcTemp(), resultado.csDados);
+        lerListaTrabalhada(caminhoCalcTemp(), resultado.csDados);
     else
         resultado.csDados.replaceRows(trabalho.rows());
     resultado.control("btCalcular").setEnabled(false);

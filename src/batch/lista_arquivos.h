@@ -28,8 +28,14 @@ std::string caminhoLista(std::string_view nome);
 /// renamed over it, so a failed write leaves the old file whole; errors propagate.
 void gravarLista(const std::string& caminho, const dataset::ClientDataSet& lista);
 /// Replaces the rows of the list by those of the file; a file that cannot be read as a list, or
-/// a row whose flag or amount cannot reach a store (limites_lista.h), throws platform::Error
-/// naming the file, the row and the field, and the list keeps its rows.
+/// a row whose flag or amount cannot reach a store (limites_lista.h) or whose flag is wider than
+/// its field (cut, it would be another number), throws platform::Error naming the file, the row
+/// and the field, and the list keeps its rows.
 void abrirLista(const std::string& caminho, dataset::ClientDataSet& lista);
+/// Replaces the rows of the list by those of a list this program wrote after working them
+/// (CalcTemp.xml after a run), as they were written: their values are not checked again, so
+/// a flag the clerk typed into the grid and the run stopped at is shown with the run's marks.
+/// A file that cannot be read as a list throws as abrirLista, and the list keeps its rows.
+void lerListaTrabalhada(const std::string& caminho, dataset::ClientDataSet& lista);
 
 } // namespace calc
