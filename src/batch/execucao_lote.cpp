@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -64,9 +65,10 @@ std::vector<std::string_view> camposQuantidade(int codigo) {
 class Linha {
 public:
     Linha(TFormPrincipal& tela, dataset::ClientDataSet& lista, const OpcoesLote& opcoes,
-          int posicao, int total, const std::optional<PrecosProduto>& antes)
+          int posicao, int total, const std::optional<PrecosProduto>& antes,
+          std::set<int>& guardados)
         : tela_(tela), lista_(lista), opcoes_(opcoes), posicao_(posicao), total_(total),
-          antes_(antes), codigo_(lista.asInteger("Codigo")),
+          antes_(antes), guardados_(guardados), codigo_(lista.asInteger("Codigo")),
           codigoReferencia_(lista.asInteger("CodRef")),
           calcula_(lista.asInteger("RegraPrecoCalculo") == 0) {}
 
@@ -176,8 +178,11 @@ private:
 
     /// Keeps the prices of a normal product just before its row's prices replace them: a row
     /// that writes none would overwrite what an earlier run kept with the unchanged prices.
+    /// Once per product and run: a second row of it would keep what the first one wrote, and
+    /// undoing the run would then bring back those instead of the prices it had before.
     void guardarAnterior() {
-        if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_)
+        if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_ &&
+            guardados_.insert(codigo_).second)
             SalvarPrecoAnterior(tela_, codigo_);
     }
 
@@ -218,6 +223,7 @@ private:
     const int posicao_;
     const int total_;
     const std::optional<PrecosProduto>& antes_;
+    std::set<int>& guardados_;
     const int codigo_;
     const int codigoReferencia_;
     const bool calcula_;
@@ -290,6 +296,7 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             bool lerPrecos) {
     const int total = lista.recordCount();
     int posicao = 0;
+    std::set<int> guardados; // products whose previous prices this run has kept
     for (lista.first(); !lista.eof(); lista.next()) {
         // Asked to stop (a program ended by SIGTERM): the rows so far keep their results.
         if (os::stopSignal() != 0)
@@ -312,7 +319,7 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                 desfecho.motivo = "linha de outra loja";
                 desfecho.recusadaAntes = true;
             } else {
-                Linha linha(tela, lista, opcoes, posicao, total, desfecho.antes);
+                Linha linha(tela, lista, opcoes, posicao, total, desfecho.antes, guardados);
                 feito = linha.aplicar();
                 desfecho.motivo = feito ? "" : linha.motivo();
                 desfecho.recusadaAntes = linha.recusadaAntes();

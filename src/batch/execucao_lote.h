@@ -23,7 +23,8 @@ struct OpcoesLote {
     bool ListaComPrecos = false;
     /// "Não calcular": prices are written directly and quantities too.
     bool SemCalculo = false;
-    /// "Guardar Preço Anterior": the prices of a normal product are kept before they change.
+    /// "Guardar Preço Anterior": the prices of a normal product are kept before they change,
+    /// once per run (before its first row that writes prices).
     bool GuardarAnterior = false;
     /// "Permitir Lucro Negavito": a calculated row is saved whatever its profit.
     bool LucroNegativo = false;

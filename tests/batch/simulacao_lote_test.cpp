@@ -301,18 +301,14 @@ std::string primeiraDiferenca(const std::string& a, const std::string& b) {
 
 TEST_P(SimulacaoLote, UndoingARunBringsEveryProductRowBackButItsStock) {
     // Direct prices write only the six prices, which the undo brings back with the costs.
-    // Every product once, each with a new price, no quantities (the undo keeps none).
+    // Each row with a new price, no quantities (the undo keeps none); a product twice keeps
+    // the prices it had before its first row.
     Lista lista = listaAleatoria(7, 1);
     lista.opcoes.GuardarAnterior = true;
     lista.opcoes.VariacaoMaxima = 0;
     dataset::ClientDataSet d(camposLinhaLote());
     d.replaceRows(lista.linhas);
-    std::set<int> vistos;
     for (d.first(); !d.eof();) {
-        if (!vistos.insert(d.asInteger("Codigo")).second) {
-            d.deleteRecord();
-            continue;
-        }
         d.edit();
         d.clear("Quantidade");
         if (!(d.asFloat("NovoPreco2") > 0))
@@ -320,6 +316,16 @@ TEST_P(SimulacaoLote, UndoingARunBringsEveryProductRowBackButItsStock) {
         d.post();
         d.next();
     }
+    // The first product again, with another price.
+    d.first();
+    const std::int32_t primeiro = d.asInteger("Codigo");
+    const double preco = d.asFloat("NovoPreco2");
+    d.append();
+    d.setInteger("Codigo", primeiro);
+    d.setInteger("CodRef", primeiro);
+    d.setString("Empresa", "LAMBRE");
+    d.setFloat("NovoPreco2", preco + 5);
+    d.post();
     lista.linhas = d.rows();
     std::string codigos;
     for (const int base : lista.bases)
