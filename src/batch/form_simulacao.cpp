@@ -99,19 +99,22 @@ void preencherSimulacao(const Simulacao& simulacao, dataset::ClientDataSet& dado
         dados.setString("Produto", lista.asString("Produto"));
         dados.setString("Modo", simulacao.modo);
         const DesfechoLinha& desfecho = simulada.desfecho;
+        // A row that would not be written has no new prices to show.
+        const bool sim = lista.asString("Calculado") == "SIM";
+        const std::optional<PrecosProduto> depois = sim ? desfecho.depois : std::nullopt;
         for (int nivel = 1; nivel <= 6; ++nivel) {
             const std::string n = std::to_string(nivel);
             if (desfecho.antes)
                 dados.setFloat("Hoje" + n, desfecho.antes->precos[nivel - 1]);
-            if (desfecho.depois)
-                dados.setFloat("Novo" + n, desfecho.depois->precos[nivel - 1]);
+            if (depois)
+                dados.setFloat("Novo" + n, depois->precos[nivel - 1]);
         }
         if (simulada.variacao)
             dados.setFloat("Variacao", *simulada.variacao);
         if (!lista.isNull("Lucro"))
             dados.setFloat("Lucro", lista.asFloat("Lucro"));
-        if (desfecho.depois)
-            dados.setFloat("Custo", desfecho.depois->custo);
+        if (depois)
+            dados.setFloat("Custo", depois->custo);
         dados.setString("Outras", juntar(simulada.outras));
         dados.setString("Simulado", lista.asString("Calculado"));
         dados.setString("Motivo", desfecho.motivo);
