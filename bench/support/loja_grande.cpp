@@ -6,9 +6,15 @@
 #include "screen/consultas_rodape.h"
 #include "support/store_sql.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace calc::bench {
 namespace {
@@ -139,9 +145,19 @@ void prepararLojaGrande() {
     const std::string destino = lojaGrande();
     if (fs::exists(destino))
         return;
+    fs::create_directories(fs::path(destino).parent_path());
+    // Tests run side by side: one of them generates, the others wait for its file.
+    const int trava = ::open((destino + ".trava").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (trava < 0 || ::flock(trava, LOCK_EX) != 0)
+        throw std::runtime_error("cannot lock " + destino + ".trava: " + std::strerror(errno));
+    const struct Destrava {
+        int trava;
+        ~Destrava() { ::close(trava); }
+    } destrava{trava};
+    if (fs::exists(destino))
+        return;
     std::printf("Gerando %s (uma vez)...\n", destino.c_str());
     std::fflush(stdout);
-    fs::create_directories(fs::path(destino).parent_path());
     const std::string parcial = destino + ".parcial";
     fs::copy_file(std::string(CALC_TEMPLATE_DIR) + "/loja.fdb", parcial,
                   fs::copy_options::overwrite_existing);
