@@ -32,6 +32,8 @@ struct DesfechoLinha {
     bool recusadaAntes = false;
     /// A calculated row whose product the load did not find.
     bool semProduto = false;
+    /// The row kept its product's previous prices ("Guardar Preço Anterior").
+    bool guardouAnterior = false;
     bool operator==(const DesfechoLinha&) const = default;
 };
 

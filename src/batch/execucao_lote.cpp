@@ -93,6 +93,7 @@ public:
     const std::string& motivo() const { return motivo_; }
     bool recusadaAntes() const { return recusadaAntes_; }
     bool semProduto() const { return semProduto_; }
+    bool guardouAnterior() const { return guardouAnterior_; }
 
 private:
     /// Keeps why the row is not written; false, for the caller's return.
@@ -182,8 +183,10 @@ private:
     /// undoing the run would then bring back those instead of the prices it had before.
     void guardarAnterior() {
         if (opcoes_.GuardarAnterior && codigo_ == codigoReferencia_ &&
-            guardados_.insert(codigo_).second)
+            guardados_.insert(codigo_).second) {
+            guardouAnterior_ = true;
             SalvarPrecoAnterior(tela_, codigo_);
+        }
     }
 
     bool gravarPrecosDiretos() {
@@ -230,6 +233,7 @@ private:
     bool completos_ = false;
     bool recusadaAntes_ = false;
     bool semProduto_ = false;
+    bool guardouAnterior_ = false;
     std::string motivo_;
 };
 
@@ -324,6 +328,7 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                 desfecho.motivo = feito ? "" : linha.motivo();
                 desfecho.recusadaAntes = linha.recusadaAntes();
                 desfecho.semProduto = linha.semProduto();
+                desfecho.guardouAnterior = linha.guardouAnterior();
             }
             marcar(lista, feito);
             if (desfechos != nullptr) {

@@ -4,6 +4,7 @@
 #include "platform/dataset/client_dataset.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
+#include "saving/flags_produto.h"
 #include "screen/form_principal.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ std::vector<std::string> outrasGravacoes(const dataset::ClientDataSet& lista,
             outras.push_back("flags");
             break;
         }
-    if (lista.asString("ABC") != "-")
+    if (ClasseAbcGravada(lista.asString("ABC")))
         outras.push_back("ABC");
     if (lista.asString("Tabela") == "N")
         outras.push_back("sai da tabela");
@@ -57,8 +58,7 @@ std::vector<std::string> outrasGravacoes(const dataset::ClientDataSet& lista,
         outras.push_back("quantidade");
     if (comPrecos && lista.asString("Tabela") == "S" && (opcoes.SemCalculo ? feito : carregado))
         outras.push_back("entra na tabela");
-    if (comPrecos && feito && opcoes.GuardarAnterior &&
-        lista.asInteger("Codigo") == lista.asInteger("CodRef"))
+    if (desfecho.guardouAnterior)
         outras.push_back("preço anterior");
     return outras;
 }

@@ -133,9 +133,7 @@ bool GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::str
                      std::string_view abc) {
     const bool algumFlag =
         std::any_of(flags.begin(), flags.end(), [](const std::string& f) { return !f.empty(); });
-    // Every typed row and every list file without the field has an empty class: writing it
-    // would wipe the class of each such product.
-    const bool comAbc = !abc.empty() && abc != "-";
+    const bool comAbc = ClasseAbcGravada(abc);
     if (codigo < 1'000'000 || codigo > 9'999'999 || (!algumFlag && !comAbc))
         return false;
 
@@ -162,6 +160,12 @@ bool GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::str
         q.setText("flag_abc", abc);
     executarIsolada(tela.Tra_Geral, q);
     return true;
+}
+
+bool ClasseAbcGravada(std::string_view abc) {
+    // Every typed row and every list file without the field has an empty class: writing it
+    // would wipe the class of each such product.
+    return !abc.empty() && abc != "-";
 }
 
 } // namespace calc

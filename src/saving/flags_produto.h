@@ -43,4 +43,7 @@ void eAutomaticoClick(TFormPrincipal& tela);
 bool GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::string, 5>& flags,
                      std::string_view abc);
 
+/// Whether GravarFlagsLote writes the ABC class `abc`: false for an empty class and for "-".
+bool ClasseAbcGravada(std::string_view abc);
+
 } // namespace calc
