@@ -271,10 +271,10 @@ void marcar(dataset::ClientDataSet& lista, bool feito) {
     lista.post();
 }
 
-/// The rows after the current one lose the marks of an earlier run (a result list opened
+/// The current row and those after it lose the marks of an earlier run (a result list opened
 /// again), which this run never reached.
-void desmarcarSeguintes(dataset::ClientDataSet& lista) {
-    for (lista.next(); !lista.eof(); lista.next()) {
+void desmarcarRestantes(dataset::ClientDataSet& lista) {
+    for (; !lista.eof(); lista.next()) {
         lista.edit();
         lista.clear("Calculado");
         lista.post();
@@ -303,8 +303,10 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
     std::set<int> guardados; // products whose previous prices this run has kept
     for (lista.first(); !lista.eof(); lista.next()) {
         // Asked to stop (a program ended by SIGTERM): the rows so far keep their results.
-        if (os::stopSignal() != 0)
+        if (os::stopSignal() != 0) {
+            desmarcarRestantes(lista);
             return {.interrompido = true};
+        }
         ++posicao;
         if (aoIniciar)
             aoIniciar(posicao, total);
@@ -345,7 +347,8 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                 desfechos->push_back(std::move(desfecho));
             }
             const std::exception_ptr erro = std::current_exception();
-            desmarcarSeguintes(lista);
+            lista.next();
+            desmarcarRestantes(lista);
             return {.linhaDoErro = posicao,
                     .erro = erro,
                     .gravadasAntesDoErro = diario.committed(),

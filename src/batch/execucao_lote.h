@@ -64,9 +64,9 @@ std::optional<double> novoPrecoTrintaDias(const dataset::ClientDataSet& lista,
 /// product; in settings only, its flags), "NÃO" otherwise, and what it had committed is
 /// returned; the rows before it keeping their results and the rows after it losing
 /// any mark an earlier run left. A stop request of the process ends the loop between rows:
-/// the row on hand is finished, the rest are left as they were. With `desfechos`, it gets one
-/// DesfechoLinha per row reached: why a "NÃO" row was not written and, with `lerPrecos`, the
-/// product before and after the row (two reads more per row; the guard reads the one before
+/// the row on hand is finished, the rest lose any mark an earlier run left. With `desfechos`, it
+/// gets one DesfechoLinha per row reached: why a "NÃO" row was not written and, with `lerPrecos`,
+/// the product before and after the row (two reads more per row; the guard reads the one before
 /// whenever it is on).
 FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                             const std::string& loja, const OpcoesLote& opcoes,

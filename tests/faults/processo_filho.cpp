@@ -39,7 +39,7 @@ void matar(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
-void gravarListaLonga(const std::string& path, int linhas) {
+void gravarListaLonga(const std::string& path, int linhas, const std::string& marca) {
     dataset::ClientDataSet lista(camposLinhaLote());
     for (int i = 0; i < linhas; ++i) {
         lista.append();
@@ -47,6 +47,8 @@ void gravarListaLonga(const std::string& path, int linhas) {
         lista.setInteger("CodRef", 1000005);
         lista.setFloat("NovoPreco2", 90 + i % 20);
         lista.setString("Empresa", "LAMBRE");
+        if (!marca.empty())
+            lista.setString("Calculado", marca);
         lista.post();
     }
     gravarLista(path, lista);

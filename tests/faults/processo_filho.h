@@ -21,7 +21,8 @@ std::optional<int> esperarFim(pid_t pid, std::chrono::milliseconds limite);
 void matar(pid_t pid);
 
 /// A list file at `path` of `linhas` rows of LAMBRE, all of the product 1000005, each with a
-/// new 30-day price: a run long enough to be stopped in its middle.
-void gravarListaLonga(const std::string& path, int linhas);
+/// new 30-day price: a run long enough to be stopped in its middle. A `marca` ("SIM") is the
+/// Calculado an earlier run left on every row.
+void gravarListaLonga(const std::string& path, int linhas, const std::string& marca = "");
 
 } // namespace calc::test

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace calc::test {
 namespace {
@@ -70,10 +71,13 @@ TEST(SinalDeParada, CalcScriptStopsAfterTheCommandItIsOnAndExitsNonZero) {
 
 TEST(SinalDeParada, CalcLoteStopsAfterTheRowItIsOnAndWritesWhatWasDone) {
     constexpr int kLinhas = 3000;
-    for (const int signal : {SIGTERM, SIGINT}) {
+    // The last case is a result list run again, every row "SIM" from the run before: the rows
+    // the stopped run did not reach lose that mark.
+    const std::pair<int, const char*> casos[] = {{SIGTERM, ""}, {SIGINT, ""}, {SIGTERM, "SIM"}};
+    for (const auto& [signal, marcaAnterior] : casos) {
         TempHome home({CALC_SOURCE_DIR "/data/demo.sql"});
         insertPropriedade(home.location("SUPORTE"), 1, "PERMISSAO_CALCULO", "SYSDBA");
-        gravarListaLonga(home.path() + "longa.xml", kLinhas);
+        gravarListaLonga(home.path() + "longa.xml", kLinhas, marcaAnterior);
         const std::string temp = home.path() + "ListaCalculo/CalcTemp.xml";
         const pid_t pid = iniciar(home.path(),
                                   std::string(CALC_BINARY_DIR) + "/bin/calc-lote --home . --user " +
