@@ -332,12 +332,12 @@ FimDasLinhas executarLinhas(TFormPrincipal& tela, dataset::ClientDataSet& lista,
                 desfecho.semProduto = linha.semProduto();
                 desfecho.guardouAnterior = linha.guardouAnterior();
             }
+            // Read before the row is posted: a read that fails is that row's error.
+            if (desfechos != nullptr && lerPrecos)
+                desfecho.depois = lerPrecosProduto(tela, codigo);
             marcar(lista, feito);
-            if (desfechos != nullptr) {
-                if (lerPrecos)
-                    desfecho.depois = lerPrecosProduto(tela, codigo);
+            if (desfechos != nullptr)
                 desfechos->push_back(std::move(desfecho));
-            }
         } catch (const ui::ScriptError&) {
             throw;
         } catch (const std::exception& falha) {
