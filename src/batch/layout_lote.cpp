@@ -69,13 +69,14 @@ std::vector<ui::ControlSpec> layoutLote() {
                                       {"N900001", "90.000"}})
         specs.push_back(
             {.kind = Kind::MenuItem, .name = nome, .parent = "PopupMenu1", .text = texto});
-    specs.push_back(opcaoVermelha("eNaoCalcular", "Não calcular", 240, 110, false));
-    specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 360, 180));
-    specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 550, 180));
+    specs.push_back(opcaoVermelha("eNaoCalcular", "Não calcular", 222, 110, false));
+    specs.push_back(opcaoVermelha("eLucroNegativo", "Permitir Lucro Negavito", 338, 180));
+    specs.push_back(opcaoVermelha("eSalvarPrecos", "Guardar Preço Anterior", 524, 180));
     // Brings back the prices kept by "Guardar Preço Anterior" for the list's products.
-    specs.push_back(botao("btRestaurar", "Panel1", "Restaurar Anteriores", 736, 136));
-    // Where a long import shows the line it has reached.
-    specs.push_back(rotulo("lblStatus", "Panel1", "", {878, 13, 130, 15}));
+    specs.push_back(botao("btRestaurar", "Panel1", "Restaurar Anteriores", 710, 136));
+    // Where a long import shows the line it has reached: wide enough for the last line a
+    // sheet may have ("Importando linha 1048576").
+    specs.push_back(rotulo("lblStatus", "Panel1", "", {852, 13, 156, 15}));
 
     specs.push_back({.kind = Kind::Grid,
                      .name = "DBGrid1",

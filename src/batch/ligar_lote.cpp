@@ -60,8 +60,8 @@ OpcoesLote opcoesDaLista(const TFrmLote& lista) {
 constexpr const char* kOpcoes[] = {"eNaoCalcular", "eLucroNegativo", "eSalvarPrecos"};
 
 /// The list window for the store of eLojas, shown modally. After a preview, `anterior` (the
-/// window previewed) gives it its rows and options, "Não calcular" enabled as the
-/// import left it there, and "Executar" is enabled.
+/// window previewed) gives it its rows and options (checked and "Não calcular" enabled as
+/// there), and "Executar" is enabled.
 std::unique_ptr<TFrmLote> mostrarLista(TFormPrincipal& tela, const TFrmLote* anterior) {
     auto lista = std::make_unique<TFrmLote>(tela.AIBKVL);
     lista->LojaLote = lojaDoLote(tela.control("eLojas").text());
@@ -69,6 +69,8 @@ std::unique_ptr<TFrmLote> mostrarLista(TFormPrincipal& tela, const TFrmLote* ant
     lista->control("btCalcular").setEnabled(anterior != nullptr);
     if (anterior != nullptr) {
         lista->csDados.replaceRows(anterior->csDados.rows());
+        // An import enabled "Não calcular" for a list with prices: the clerk may still choose
+        // the mode of the run after seeing its preview.
         lista->control("eNaoCalcular").setEnabled(anterior->control("eNaoCalcular").enabled());
         for (const char* caixa : kOpcoes)
             if (marcada(*anterior, caixa))

@@ -336,6 +336,8 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
     bool panelHidden = false;
     std::vector<QString> frame;
     std::string afterTab;
+    int statusNeeds = 0;
+    int statusHas = -1;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         // A failed check leaves the lambda below early; the dialog closes all the same.
@@ -392,6 +394,13 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
             QApplication::processEvents();
             QDir().mkpath(CALC_BINARY_DIR "/screenshots");
             EXPECT_TRUE(dialog->grab().save(CALC_BINARY_DIR "/screenshots/lote.png"));
+            // The import's status at the last line a sheet may have is shown whole.
+            lote->form().control("lblStatus").setCaption("Importando linha 1048576");
+            auto* status = qobject_cast<QLabel*>(lote->widgetOf("lblStatus"));
+            ASSERT_NE(status, nullptr);
+            statusNeeds = status->fontMetrics().horizontalAdvance(status->text());
+            statusHas = status->contentsRect().width();
+            lote->form().control("lblStatus").setCaption("");
             QTest::mouseClick(lote->widgetOf("btFechar"), Qt::LeftButton);
         }();
         if (dialog != nullptr && dialog->isVisible())
@@ -411,6 +420,7 @@ TEST_F(MainScreen, TheBatchListIsAModalDialogOverTheScreenFilledByKeyboard) {
     EXPECT_TRUE(codigoGrey);
     EXPECT_TRUE(novoPrecoWhite);
     EXPECT_EQ(afterTab, "eValor");
+    EXPECT_LE(statusNeeds, statusHas);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(QDir().exists(QString::fromStdString(home.path()) + "ListaCalculo/CalcTemp.xml"));
     EXPECT_TRUE(messages.shown.empty());

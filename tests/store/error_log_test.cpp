@@ -3,7 +3,12 @@
 #include "platform/os/program_folder.h"
 #include "store/error_log.h"
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +70,26 @@ TEST_F(ErrorLog, AFolderThatCannotBeWrittenLosesTheRecordQuietly) {
     os::setProgramFolder(home.path());
     std::filesystem::create_directory(home.file("KVLError.log")); // in the file's place
     EXPECT_FALSE(calc::appendErrorLog({"falha", "Exception", "", "Cálculos"}));
+}
+
+TEST_F(ErrorLog, ANamedPipeInTheFilesPlaceLosesTheRecordWithoutWaiting) {
+    const std::string log = home.file("KVLError.log");
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    // Nobody reads the pipe: opening it to write waits for a reader, and the screen with it.
+    auto semLeitor = std::async(std::launch::async, [] {
+        return calc::appendErrorLog({"falha", "Exception", "", "Loja"});
+    });
+    const bool terminou = semLeitor.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A reader lets a writer that waits go on, so the test ends either way.
+    const int leitor = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    EXPECT_TRUE(terminou);
+    EXPECT_FALSE(semLeitor.get());
+    // A pipe that someone reads gets no record either.
+    EXPECT_FALSE(calc::appendErrorLog({"falha", "Exception", "", "Loja"}));
+    char lido = 0;
+    EXPECT_LE(::read(leitor, &lido, 1), 0);
+    ::close(leitor);
 }
 
 TEST_F(ErrorLog, AnEmptyFileThatExistsGetsTheSeparatorNotTheHeader) {

@@ -177,13 +177,22 @@ void writeTextFile(const std::string& path, std::string_view text) {
 
 void appendTextRecord(const std::string& path, std::string_view record,
                       std::string_view prefixWhenEmpty, std::string_view prefixOtherwise) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    // Without O_NONBLOCK a named pipe in the file's place would hold the caller until someone
+    // read it; a regular file is written the same either way.
+    FileDescriptor fd(::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
     if (fd.get() < 0)
         fail("EFCreateError", "Cannot create file", path, errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        fail("EFCreateError", "Cannot create file", path, errno);
+    if (!S_ISREG(info.st_mode))
+        throw platform::Error("EFCreateError", "Cannot write file \"" + path +
+                                                   "\". Not a regular file (a named pipe, a "
+                                                   "device or a socket)");
     // The lock only orders the choice of prefix between processes; without it (a file system
     // that has no locks) the single append still keeps records whole.
     ::flock(fd.get(), LOCK_EX);
-    struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         fail("EFCreateError", "Cannot create file", path, errno);
     std::string text(info.st_size == 0 ? prefixWhenEmpty : prefixOtherwise);

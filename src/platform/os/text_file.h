@@ -63,7 +63,9 @@ void writeTextFile(const std::string& path, std::string_view text);
 /// preceded by `prefixWhenEmpty` when the file was missing or empty and by `prefixOtherwise`
 /// when it held something. Prefix and record go out in one write() on a file opened with
 /// O_APPEND, under an exclusive lock while the prefix is chosen, so records of processes
-/// appending at once never interleave. Throws platform::Error ("EFCreateError") naming the file.
+/// appending at once never interleave. Only a regular file is written: a named pipe, a device
+/// or a socket in its place is refused without waiting. Throws platform::Error
+/// ("EFCreateError") naming the file.
 void appendTextRecord(const std::string& path, std::string_view record,
                       std::string_view prefixWhenEmpty = {}, std::string_view prefixOtherwise = {});
 
