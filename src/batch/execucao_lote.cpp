@@ -14,6 +14,7 @@
 #include "saving/preco_anterior.h"
 #include "saving/precos_diretos.h"
 #include "saving/promocoes_tabela.h"
+#include "saving/tabelas_preco.h"
 #include "screen/form_principal.h"
 
 #include <algorithm>
@@ -194,29 +195,28 @@ private:
         mostrarProgresso("Definindo preços para o código ");
         if (calcula_) {
             const double novo2 = novoPreco(lista_, 2);
-            if (novo2 > 0) {
-                guardarAnterior();
-                tela_.PrecosGravados = DefinirPrecosPor30Dias(tela_, codigo_, novo2);
-            }
+            if (!(novo2 > 0))
+                return recusar("sem novo preço de 30 dias");
+            // No table's ratios give the other five prices of such a code.
+            if (!temTabelaDePreco(codigo_))
+                return recusar("código sem tabela de preços");
+            guardarAnterior();
+            tela_.PrecosGravados = DefinirPrecosPor30Dias(tela_, codigo_, novo2);
         } else {
             std::array<double, 6> precos{};
             for (int nivel = 1; nivel <= 6; ++nivel) {
                 const double novo = novoPreco(lista_, nivel);
                 precos[nivel - 1] = novo > 0 ? novo : lista_.asFloat(nomeNivel("Preco", nivel));
             }
-            completos_ =
-                std::all_of(precos.begin(), precos.end(), [](double preco) { return preco > 0; });
-            if (completos_) {
-                guardarAnterior();
-                tela_.PrecosGravados = DefinirSeisPrecos(tela_, codigo_, precos);
-            }
+            if (!std::all_of(precos.begin(), precos.end(), [](double preco) { return preco > 0; }))
+                return recusar("falta um dos seis preços");
+            guardarAnterior();
+            tela_.PrecosGravados = DefinirSeisPrecos(tela_, codigo_, precos);
         }
-        if (tela_.PrecosGravados && lista_.asString("Tabela") == "S")
-            IndicarPromocao(tela_, codigo_, codigoReferencia_);
         if (!tela_.PrecosGravados)
-            return recusar(calcula_ && !(novoPreco(lista_, 2) > 0) ? "sem novo preço de 30 dias"
-                           : !calcula_ && !completos_              ? "falta um dos seis preços"
-                                                                   : "produto não encontrado");
+            return recusar("produto não encontrado");
+        if (lista_.asString("Tabela") == "S")
+            IndicarPromocao(tela_, codigo_, codigoReferencia_);
         return true;
     }
 
@@ -230,7 +230,6 @@ private:
     const int codigo_;
     const int codigoReferencia_;
     const bool calcula_;
-    bool completos_ = false;
     bool recusadaAntes_ = false;
     bool semProduto_ = false;
     bool guardouAnterior_ = false;

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "saving/flags_produto.h"
+#include "saving/tabelas_preco.h"
 #include "screen/form_principal.h"
 
 #include <cmath>
@@ -39,12 +40,14 @@ std::vector<std::string> outrasGravacoes(const dataset::ClientDataSet& lista,
     // A refused row of the guard or of another store writes nothing at all.
     if (desfecho.recusadaAntes)
         return outras;
-    for (int flag = 1; flag <= 5; ++flag)
+    // The flags and class of a code outside every table are refused by their write.
+    const bool comFlags = temTabelaDePreco(lista.asInteger("Codigo"));
+    for (int flag = 1; flag <= 5 && comFlags; ++flag)
         if (!lista.asString("Flag" + std::to_string(flag)).empty()) {
             outras.push_back("flags");
             break;
         }
-    if (ClasseAbcGravada(lista.asString("ABC")))
+    if (comFlags && ClasseAbcGravada(lista.asString("ABC")))
         outras.push_back("ABC");
     if (lista.asString("Tabela") == "N")
         outras.push_back("sai da tabela");

@@ -11,6 +11,7 @@
 #include "saving/conversao.h"
 #include "saving/form_flags.h"
 #include "saving/instrucao_isolada.h"
+#include "saving/tabelas_preco.h"
 #include "screen/form_principal.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ bool GravarFlagsLote(TFormPrincipal& tela, int codigo, const std::array<std::str
     const bool algumFlag =
         std::any_of(flags.begin(), flags.end(), [](const std::string& f) { return !f.empty(); });
     const bool comAbc = ClasseAbcGravada(abc);
-    if (codigo < 1'000'000 || codigo > 9'999'999 || (!algumFlag && !comAbc))
+    if (!temTabelaDePreco(codigo) || (!algumFlag && !comAbc))
         return false;
 
     std::string colunas = "Update or Insert into n_promocao (produto \n";

@@ -44,7 +44,7 @@ std::array<double, 3> precosAPrazo(TabelaPreco tabela, double x) {
 } // namespace
 
 std::optional<std::array<double, 6>> PrecosPor30Dias(int codigo, double x, std::string_view loja) {
-    if (codigo < 1'000'000 || codigo > 9'999'999)
+    if (!temTabelaDePreco(codigo))
         return std::nullopt;
     const auto [p1, p3, p4] = precosAPrazo(tabelaDoCodigo(codigo), x);
     double p5 = p4;

@@ -21,6 +21,10 @@ bool ehProdutoNormal(long long codigo) {
     return codigo >= 1'000'000 && codigo <= 4'999'999;
 }
 
+bool temTabelaDePreco(long long codigo) {
+    return codigo >= 1'000'000 && codigo <= 9'999'999;
+}
+
 TabelaPreco tabelaDoCodigo(long long codigo) {
     if (codigo < 5'000'000 || codigo > 9'999'999)
         return TabelaPreco::Normal;

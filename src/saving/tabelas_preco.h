@@ -14,6 +14,9 @@ enum class TabelaPreco { Normal, T50000, T60000, T70000, T80000, T90000 };
 
 /// A normal product: 1 000 000 to 4 999 999.
 bool ehProdutoNormal(long long codigo);
+/// A code of a price table, normal or promotional: 1 000 000 to 9 999 999. Only these have
+/// prices by a table's ratios and promotion flags.
+bool temTabelaDePreco(long long codigo);
 /// The promotional table whose range (5 000 000 to 9 999 999, one million codes each) holds
 /// the code; Normal for every code outside them, negative and huge codes included.
 TabelaPreco tabelaDoCodigo(long long codigo);
