@@ -242,6 +242,12 @@ TEST_F(CalcLote, RestorePreviousUndoesTheLastRunButTheStock) {
               std::string::npos)
         << nada.texto;
     EXPECT_EQ(rodar("--restore-previous --workbook demo-lote.xlsx").status, 2);
+    // An option of a run is refused, not ignored: the clerk asked for something the undo
+    // does not do.
+    const Saida guardar = rodar("--restore-previous --last --keep-previous");
+    EXPECT_EQ(guardar.status, 2) << guardar.texto;
+    EXPECT_NE(guardar.texto.find("--keep-previous is an option of a run"), std::string::npos)
+        << guardar.texto;
     EXPECT_EQ(rodar("--list precos.xml --last").status, 2);
 }
 

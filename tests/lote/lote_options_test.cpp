@@ -53,6 +53,17 @@ TEST(LoteOptions, RefusesWhatItCannotUse) {
         {{"--last", "--restore-previous", "--report", "r.csv"}, "not with --restore-previous"},
         {{"--last"}, "--last names the list to undo"},
         {{"--restore-previous"}, "--restore-previous needs either --list or --last"},
+        // The options of a run mean nothing to an undo.
+        {{"--restore-previous", "--last", "--keep-previous"},
+         "--keep-previous is an option of a run: not with --restore-previous"},
+        {{"--restore-previous", "--list", "a.xml", "--no-calc"},
+         "--no-calc is an option of a run: not with --restore-previous"},
+        {{"--restore-previous", "--last", "--allow-negative"},
+         "--allow-negative is an option of a run: not with --restore-previous"},
+        {{"--restore-previous", "--last", "--max-change", "50"},
+         "--max-change is an option of a run: not with --restore-previous"},
+        {{"--restore-previous", "--list", "a.xml", "--workbook", "b.xlsx"},
+         "--restore-previous undoes a list"},
         {{"--list", "a.xml", "--max-change", "50%"}, "--max-change needs a percentage"},
     };
     for (const auto& [extra, why] : refused) {

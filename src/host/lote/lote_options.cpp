@@ -111,6 +111,15 @@ LoteOptions parseLoteOptions(const std::vector<std::string>& arguments) {
     if (options.restorePrevious) {
         if (!options.workbook.empty())
             throw BadArguments("--restore-previous undoes a list: give --list or --last");
+        // The undo would ignore what shapes a run: refused, so that none seems to take effect.
+        for (const auto& [name, given] :
+             {std::pair{"--no-calc", options.noCalc},
+              std::pair{"--allow-negative", options.allowNegative},
+              std::pair{"--keep-previous", options.keepPrevious},
+              std::pair{"--max-change", !options.maxChangeText.empty()}})
+            if (given)
+                throw BadArguments(std::string(name) +
+                                   " is an option of a run: not with --restore-previous");
         if (options.list.empty() == !options.last)
             throw BadArguments("--restore-previous needs either --list or --last");
         return options;

@@ -64,9 +64,10 @@ cli::CommandLine loteCommandLine(LoteOptions& options);
 /// --store), none or
 /// both of --list and --workbook, --password (refused: the process list would show it), or
 /// --allow-negative with --no-calc (no row is calculated then), a --max-change that is not a
-/// number from 0 up, --last without --restore-previous, --restore-previous with a workbook or
-/// with none or both of --list and --last, --report with --restore-previous or with a name not
-/// ending in .xlsx or .csv.
+/// number from 0 up, --last without --restore-previous, --restore-previous with a workbook, with
+/// an option of a run (--no-calc, --allow-negative, --keep-previous, --max-change) or with none
+/// or both of --list and --last, --report with --restore-previous or with a name not ending in
+/// .xlsx or .csv.
 LoteOptions parseLoteOptions(const std::vector<std::string>& arguments);
 
 } // namespace lote
