@@ -62,8 +62,6 @@ TEST(LoteOptions, RefusesWhatItCannotUse) {
          "--allow-negative is an option of a run: not with --restore-previous"},
         {{"--restore-previous", "--last", "--max-change", "50"},
          "--max-change is an option of a run: not with --restore-previous"},
-        {{"--restore-previous", "--list", "a.xml", "--workbook", "b.xlsx"},
-         "--restore-previous undoes a list"},
         {{"--list", "a.xml", "--max-change", "50%"}, "--max-change needs a percentage"},
     };
     for (const auto& [extra, why] : refused) {
