@@ -4,6 +4,7 @@
 #include "batch/importacao_planilha.h"
 #include "batch/layout_lote.h"
 #include "batch/ligar_lote.h"
+#include "batch/limites_lista.h"
 #include "batch/linha_lote.h"
 #include "batch/lista_arquivos.h"
 #include "batch/remover_promocoes.h"
@@ -48,6 +49,8 @@ TFrmLote::TFrmLote(db::Database& AIBKVL)
     DBGrid1_ = &get<ui::Grid>("DBGrid1");
     eCodigo_ = &get<ui::Edit>("eCodigo");
     formatarLinhasLote(csDados);
+    // What the grid, "Todos" or the import put into the list, "Abrir" must read back.
+    csDados.setValueCheck(valoresDaLista(csDados.fields()));
     DBGrid1_->setColumns(colunasLote());
     DBGrid1_->setDataSource(&csDados);
     csDados.subscribePost([this] { csDadosAfterPost(); });

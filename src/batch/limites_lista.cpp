@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace calc {
 
@@ -24,6 +26,27 @@ bool flagCabeNaLista(std::string_view flag) {
 
 bool valorCabeNaLista(double valor) {
     return std::isfinite(valor) && std::fabs(valor) <= kMaiorValorLista;
+}
+
+bool ehCampoFlag(const dataset::FieldDef& campo) {
+    return campo.name.starts_with("Flag");
+}
+
+dataset::ValueCheck valoresDaLista(std::vector<dataset::FieldDef> campos) {
+    return [campos = std::move(campos)](std::size_t campo,
+                                        const dataset::Value& valor) -> const char* {
+        if (const auto* numero = std::get_if<double>(&valor); numero && !valorCabeNaLista(*numero))
+            return "is not an amount the store holds to the cent";
+        const auto* texto = std::get_if<std::string>(&valor);
+        if (texto == nullptr || !ehCampoFlag(campos[campo]))
+            return nullptr;
+        if (!flagCabeNaLista(*texto))
+            return "is not a whole number the flag columns hold";
+        // A flag is digits and a sign: its bytes are its characters.
+        if (texto->size() > static_cast<std::size_t>(campos[campo].size))
+            return "is wider than its field";
+        return nullptr;
+    };
 }
 
 } // namespace calc

@@ -151,7 +151,8 @@ bool LinhasPlanilha::adicionarProduto(int linha, int codigoLinha, const std::str
         if (const auto valor = celula(t.Quantidade))
             n.quantidade = textoDaCelula(*valor); // the field keeps its first 6 characters
 
-    // Nothing below throws: a failing cell or value has stopped the row before it was begun.
+    // A failing cell or value has stopped the row before it was begun; below, only a store
+    // price no list holds (1e300 in Lambre1) throws, refused by the list, and the row is dropped.
     dataset::ClientDataSet& d = lista_.csDados;
     d.append();
     d.setInteger("CodRef", codigoLinha);

@@ -156,5 +156,45 @@ TEST_F(ClientDataSetTest, TheClerksCellTextIsReadByTheFieldsType) {
     EXPECT_EQ(lista.state(), ClientDataSet::State::Browse);
 }
 
+TEST_F(ClientDataSetTest, AValueTheCheckRefusesCancelsTheRowsEditAndNamesTheField) {
+    acrescentar(1, "A");
+    // Refuses a text of more than 4 bytes and a negative price.
+    lista.setValueCheck([](std::size_t campo, const Value& valor) -> const char* {
+        if (const auto* texto = std::get_if<std::string>(&valor); texto && texto->size() > 4)
+            return "is too long";
+        if (const auto* preco = std::get_if<double>(&valor); preco && *preco < 0)
+            return campo == 2 ? "is below 0" : "is in the wrong field";
+        return nullptr;
+    });
+    // The clerk's text is quoted, and seen before it is cut to its field.
+    EXPECT_EQ(classe([&] { lista.editCell(0, "Produto", "WXYZW"); }),
+              "EDatabaseError: 'WXYZW' is too long (field Produto)");
+    EXPECT_EQ(classe([&] { lista.editCell(0, "Preco", "-2,5"); }),
+              "EDatabaseError: '-2,5' is below 0 (field Preco)");
+    EXPECT_EQ(lista.cellText(0, "Produto"), "A");
+    EXPECT_EQ(lista.cellText(0, "Preco"), "");
+    // An edit gives the row its old values back; an appended row is dropped, not posted later.
+    lista.edit();
+    lista.setInteger("Codigo", 2);
+    EXPECT_EQ(classe([&] { lista.setFloat("Preco", -1e300); }),
+              "EDatabaseError: '-1e+300' is below 0 (field Preco)");
+    EXPECT_EQ(lista.state(), ClientDataSet::State::Browse);
+    lista.append();
+    lista.setInteger("Codigo", 3);
+    EXPECT_NE(classe([&] { lista.setString("Produto", "ABCDE"); }), "no error");
+    acrescentar(4, "D");
+    ASSERT_EQ(lista.recordCount(), 2);
+    EXPECT_EQ(lista.rows()[0], (Row{1, std::string("A"), std::monostate{}}));
+    EXPECT_EQ(lista.cellText(1, "Codigo"), "4");
+    EXPECT_EQ(posts, 2);
+    // Values it takes, emptying a field, and rows replaced whole go in.
+    lista.editCell(0, "Preco", "0");
+    lista.editCell(0, "Preco", "");
+    lista.editCell(0, "Produto", "WXYZ");
+    EXPECT_EQ(lista.cellText(0, "Produto"), "WXYZ");
+    lista.replaceRows({{5, std::string("ABCDEF"), -1.0}});
+    EXPECT_EQ(lista.cellText(0, "Preco"), "-1");
+}
+
 } // namespace
 } // namespace dataset

@@ -43,6 +43,17 @@ std::string shortestDouble(double value) {
     return text;
 }
 
+// A value as a message quotes it.
+std::string asShown(const Value& value) {
+    if (auto* text = std::get_if<std::string>(&value))
+        return *text;
+    if (auto* number = std::get_if<std::int32_t>(&value))
+        return std::to_string(*number);
+    if (auto* number = std::get_if<double>(&value))
+        return shortestDouble(*number);
+    return {};
+}
+
 // The bytes of a text, 0 for any other value: what cutting a text to its field changes.
 std::size_t valueBytes(const Value& value) {
     const auto* text = std::get_if<std::string>(&value);
@@ -258,21 +269,26 @@ double ClientDataSet::asFloat(std::string_view field) const {
 }
 
 std::string ClientDataSet::asString(std::string_view field) const {
-    const Value& v = value(field);
-    if (auto* text = std::get_if<std::string>(&v))
-        return *text;
-    if (auto* number = std::get_if<std::int32_t>(&v))
-        return std::to_string(*number);
-    if (auto* number = std::get_if<double>(&v))
-        return shortestDouble(*number);
-    return {};
+    return asShown(value(field));
 }
 
 void ClientDataSet::setValue(std::string_view field, Value value) {
     const int index = fieldIndex(field);
+    const std::string shown = asShown(value);
+    store(index, std::move(value), shown);
+}
+
+void ClientDataSet::store(int field, Value value, std::string_view shown) {
     if (state_ == State::Browse)
         databaseError("Dataset not in edit or insert mode");
-    buffer_[index] = fitted(index, std::move(value));
+    if (check_ && !std::holds_alternative<std::monostate>(value))
+        if (const char* why = check_(static_cast<std::size_t>(field), value)) {
+            // Half a row would be posted by whatever comes next.
+            cancel();
+            databaseError("'" + std::string(shown) + "' " + why + " (field " + fields_[field].name +
+                          ")");
+        }
+    buffer_[field] = fitted(field, std::move(value));
 }
 
 void ClientDataSet::setDisplayFormat(std::string_view field, std::string pattern) {
@@ -315,10 +331,11 @@ void ClientDataSet::editCell(int row, std::string_view field, const std::string&
         databaseError("No row " + std::to_string(row + 1) + " in " + std::to_string(recordCount()) +
                       " rows");
     const int index = fieldIndex(field);
-    Value typed = valueFromText(fields_[index], text);
+    // Read uncut: the check sees what the clerk typed, and storing cuts it.
+    Value typed = valueFromText({.type = fields_[index].type}, text);
     setCurrentRow(row);
     edit();
-    setValue(field, std::move(typed));
+    store(index, std::move(typed), text);
     post();
 }
 

@@ -88,6 +88,13 @@ public:
     void setString(std::string_view field, std::string value) { setValue(field, std::move(value)); }
     void clear(std::string_view field) { setValue(field, std::monostate{}); }
 
+    /// From now on, a value set in the edit cycle (setValue, editCell) that `check` gives a
+    /// reason for is refused: the row's edit is cancelled, so the row keeps the values it had (an
+    /// appended row is dropped), and platform::Error ("EDatabaseError") "'value' reason (field
+    /// Name)" is thrown. The check sees a text before it is cut to its field; empty values and
+    /// rows replaced whole (replaceRows) are not checked.
+    void setValueCheck(ValueCheck check) { check_ = std::move(check); }
+
     /// The display pattern of a number field ("0.00", see ui::formatFloat); empty shows the
     /// number in its shortest form.
     void setDisplayFormat(std::string_view field, std::string pattern);
@@ -103,7 +110,8 @@ public:
     std::string cellText(int row, std::string_view field) const override;
     /// Edits the row with the clerk's text and posts it: an empty text empties the field, a
     /// number field reads a whole number or a decimal with the comma; a text that is not one
-    /// throws platform::Error ("EConvertError") and the row keeps its value.
+    /// throws platform::Error ("EConvertError"), and a value the check refuses throws as
+    /// setValue does, quoting the text; the row keeps its value.
     void editCell(int row, std::string_view field, const std::string& text) override;
     int currentRow() const override { return recNo(); }
     void setCurrentRow(int row) override;
@@ -112,9 +120,12 @@ private:
     const Row& currentValues() const;
     std::string displayText(int field, const Value& value) const;
     Value fitted(int field, Value value) const;
+    /// setValue with `shown` quoting the value when the check refuses it.
+    void store(int field, Value value, std::string_view shown);
 
     std::vector<FieldDef> fields_;
     std::map<int, std::string> displayFormats_;
+    ValueCheck check_;
     RowTable rows_;
     Row buffer_;
     // The current row as values, read from rows_ when the cursor reaches it.

@@ -4,7 +4,6 @@
 #include "platform/dataset/row_table.h"
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +33,6 @@ inline constexpr const char* kDataPacketError = "EDBClient";
 /// The deepest nesting of elements a packet may have; a list file has 4, nested datasets a few
 /// more.
 inline constexpr int kMaxPacketDepth = 32;
-
-/// Why a value read into field number `field` of the reader's fields may not stand there, or
-/// null when it may; the reader refuses the packet with that reason.
-using ValueCheck = std::function<const char*(std::size_t field, const Value& value)>;
 
 /// The rows as the text of a data packet. Every row has one value per field, each empty or of
 /// its field's type. Throws platform::Error (kDataPacketError) naming the row and field when a

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,5 +31,8 @@ using Value = std::variant<std::monostate, std::int32_t, double, std::string>;
 
 /// One row: a value per field, in the order of the fields.
 using Row = std::vector<Value>;
+
+/// Why a value for field number `field` may not stand there, or null when it may.
+using ValueCheck = std::function<const char*(std::size_t field, const Value& value)>;
 
 } // namespace dataset
