@@ -12,7 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/spin_edit.h"
-#include "support/arquivos_especiais.h"
+#include "support/arquivos_incomuns.h"
 #include "support/tela_aberta.h"
 
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/spin_edit.h"
-#include "support/arquivos_especiais.h"
+#include "support/arquivos_incomuns.h"
 #include "support/tela_aberta.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "platform/os/password_file.h"
 #include "platform/os/regular_file.h"
 #include "platform/os/text_file.h"
-#include "support/arquivos_especiais.h"
+#include "support/arquivos_incomuns.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "support/arquivos_especiais.h"
+#include "support/arquivos_incomuns.h"
 
 #include <chrono>
 #include <fcntl.h>
