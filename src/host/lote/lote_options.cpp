@@ -1,10 +1,10 @@
 #include "host/lote/lote_options.h"
 
+#include "host/lote/report_file.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 namespace lote {
 namespace {
@@ -36,9 +36,7 @@ void checkUndoReportAndStores(LoteOptions& options) {
     if (options.last && !options.restorePrevious)
         throw BadArguments("--last names the list to undo: only with --restore-previous");
     if (!options.report.empty()) {
-        std::string ext = std::filesystem::path(options.report).extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string ext = reportExtension(options.report);
         if (ext != ".xlsx" && ext != ".csv")
             throw BadArguments("--report writes a .xlsx or a .csv file, not " + options.report);
         if (options.restorePrevious)

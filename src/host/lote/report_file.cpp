@@ -46,13 +46,6 @@ std::vector<Value> cells(const ReportLine& line) {
     return row;
 }
 
-std::string extension(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
-
 std::string csvField(const std::string& text) {
     if (text.find_first_of(";\"\r\n") == std::string::npos)
         return text;
@@ -155,6 +148,13 @@ void writeXlsx(const std::string& path, const std::vector<ReportLine>& lines) {
 
 } // namespace
 
+std::string reportExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
 std::vector<ReportLine> reportLines(const BatchReport& report) {
     std::vector<ReportLine> lines;
     dataset::ClientDataSet row(calc::camposLinhaLote());
@@ -220,7 +220,7 @@ ChangeBands changeBands(const std::vector<ReportLine>& lines) {
 }
 
 void writeReportFile(const std::string& path, const std::vector<ReportLine>& lines) {
-    const std::string ext = extension(path);
+    const std::string ext = reportExtension(path);
     if (ext == ".xlsx")
         writeXlsx(path, lines);
     else if (ext == ".csv")

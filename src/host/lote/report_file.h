@@ -26,6 +26,9 @@ struct ReportLine {
     std::string messages;
 };
 
+/// The file name's extension in small letters: ".xlsx" and ".csv" are the report files.
+std::string reportExtension(const std::string& path);
+
 /// The lines of a run's or a preview's table, in row order.
 std::vector<ReportLine> reportLines(const BatchReport& report);
 
