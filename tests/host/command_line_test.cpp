@@ -4,11 +4,11 @@
 // the one parser they share.
 
 #include "host/shared/command_line.h"
+#include "support/texto_de_arquivo.h"
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -25,11 +25,6 @@ struct Ended {
     std::string err;
 };
 
-std::string contents(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 /// The built program NAME with `arguments`, in an environment of `environment` alone: no
 /// display, no program folder of the caller's.
 Ended run(const std::string& name, const std::string& arguments,
@@ -42,8 +37,9 @@ Ended run(const std::string& name, const std::string& arguments,
                                 arguments + " >'" + (work / "out").string() + "' 2>'" +
                                 (work / "err").string() + "'";
     const int status = std::system(command.c_str());
-    Ended ended{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(work / "out"),
-                contents(work / "err")};
+    Ended ended{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                calc::test::conteudo((work / "out").string()),
+                calc::test::conteudo((work / "err").string())};
     fs::remove_all(work);
     return ended;
 }

@@ -4,6 +4,7 @@
 
 #include "support/store_sql.h"
 #include "support/temp_home.h"
+#include "support/texto_de_arquivo.h"
 #include "workbook/zip_writer.h"
 
 #include <chrono>
@@ -15,11 +16,6 @@
 
 namespace calc::test {
 namespace {
-
-std::string conteudo(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 /// A header line, then the demo's product 1000001 of LAMBRE with a 30-day price of 19,90 on
 /// `vezes` lines after it.

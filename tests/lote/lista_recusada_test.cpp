@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
+#include "support/texto_de_arquivo.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -52,8 +53,7 @@ TEST(ListaRecusada, AFlagOrPriceTheStoreCannotHoldStopsCalcLoteBeforeAnythingIsW
                                     "/bin/calc-lote --home . --user SYSDBA --password-file senha "
                                     "--store LAMBRE --list lista.xml > saida.txt 2>&1";
         const int status = std::system(comando.c_str());
-        std::ifstream arquivo(home.path() + "saida.txt");
-        const std::string saida{std::istreambuf_iterator<char>(arquivo), {}};
+        const std::string saida = conteudo(home.path() + "saida.txt");
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << saida;
         EXPECT_THAT(saida, ::testing::HasSubstr(caso.recusa));
 

@@ -10,6 +10,7 @@
 #include "platform/dataset/data_packet.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
+#include "support/texto_de_arquivo.h"
 
 #include <array>
 #include <bit>
@@ -107,8 +108,7 @@ protected:
         const std::string command =
             "'" + program_->path() + "listas' " + mode + " '" + path + "' > '" + output + "' 2>&1";
         const int status = std::system(command.c_str());
-        std::ifstream file(output);
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        const std::string text = conteudo(output);
         EXPECT_EQ(status, 0) << text;
         return splitLines(text);
     }

@@ -16,6 +16,7 @@
 #include "shown_state.h"
 #include "support/store_sql.h"
 #include "support/temp_home.h"
+#include "support/texto_de_arquivo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -559,11 +560,8 @@ TEST_F(MainScreen, FecharDuringAnImportStopsItAtOnceWithTheLinesReadKept) {
         << messages.shown[1];
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The window closed with the lines read before the stop, far fewer than the sheet's.
-    std::ifstream temp(home.path() + "ListaCalculo/CalcTemp.xml");
-    const std::string xml{std::istreambuf_iterator<char>(temp), {}};
-    int linhas = 0;
-    for (auto at = xml.find("<ROW "); at != std::string::npos; at = xml.find("<ROW ", at + 1))
-        ++linhas;
+    const int linhas = calc::test::contar(
+        calc::test::conteudo(home.path() + "ListaCalculo/CalcTemp.xml"), "<ROW ");
     EXPECT_GE(linhas, 250); // the status shows every 250th line
     EXPECT_LT(linhas, kLinhas / 2);
 }
