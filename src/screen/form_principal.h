@@ -72,8 +72,6 @@ public:
     db::Query Qry_Geral{AIBKVL, Tra_Geral};
     db::Transaction traGeral{AIBKVL};
     db::Query qryGeral{AIBKVL, traGeral};
-    db::Transaction tra_Geral2{AIBKVL};
-    db::Query qry_Geral2{AIBKVL, tra_Geral2};
     db::Transaction tra3{AIBKVL};
     db::Query qry3{AIBKVL, tra3};
     /// The reads of the screen (the load, the footer, the look-ups of the save): they see what

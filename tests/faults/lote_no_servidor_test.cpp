@@ -176,9 +176,7 @@ TEST_F(LoteNoServidor, AServerKilledMidRunEndsTheRunAtItsRowAndTheSameScreenWork
 
 TEST_F(LoteNoServidor, ARowHeldByAnotherAttachmentFailsAtOnceThroughTheDeadlockPath) {
     db::Database outro;
-    outro.setDatabaseName(lambreNoServidor());
-    outro.setLogin("SYSDBA", "masterkey");
-    outro.connect();
+    connectToOwnServer(outro, lambreNoServidor());
     db::Transaction segura(outro);
     db::Query alteracao(outro, segura);
     alteracao.setSql("Update Produtos Set Nome = Nome Where Codigo = 1000024");

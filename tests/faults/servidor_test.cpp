@@ -138,9 +138,7 @@ TEST(NomeDoServidor, AHostNameReachesTheServerAtTheAddressThatTakesTheConnection
     db::Database database;
     const std::string local =
         "localhost/" + std::to_string(servidor.port()) + ":" + home.location("LAMBRE");
-    database.setDatabaseName(local);
-    database.setLogin("SYSDBA", "masterkey");
-    database.connect();
+    connectToOwnServer(database, local);
     EXPECT_EQ(database.databaseName(), local);
     // The same database for the server, reached over IPv4 at the address that answered.
     EXPECT_EQ(rowsOf(database, "Select mon$attachment_name, mon$remote_protocol, "
@@ -155,9 +153,7 @@ TEST(CommitSemResposta, ACommitWhoseAnswerIsLostIsJournaledAsUnconfirmed) {
     OwnServer servidor;
     const std::string lambre = servidor.location(home.location("LAMBRE"));
     db::Database database;
-    database.setDatabaseName(lambre);
-    database.setLogin("SYSDBA", "masterkey");
-    database.connect();
+    connectToOwnServer(database, lambre);
     const std::string antes =
         rowsOf(database, "Select Lambre2 From Produtos Where Codigo = 1000005");
     db::Transaction transaction(database);
@@ -176,9 +172,7 @@ TEST(CommitSemResposta, ACommitWhoseAnswerIsLostIsJournaledAsUnconfirmed) {
 
     // The commit was on its way: the server, back, may well have done it.
     db::Database leitor;
-    leitor.setDatabaseName(lambre);
-    leitor.setLogin("SYSDBA", "masterkey");
-    leitor.connect();
+    connectToOwnServer(leitor, lambre);
     const std::string depois =
         rowsOf(leitor, "Select Lambre2 From Produtos Where Codigo = 1000005");
     EXPECT_TRUE(depois == "77" || depois == antes) << depois;

@@ -11,6 +11,12 @@
 
 namespace calc::test {
 
+void connectToOwnServer(db::Database& database, const std::string& location) {
+    database.setDatabaseName(location);
+    database.setLogin("SYSDBA", "masterkey");
+    database.connect();
+}
+
 TelaNoServidor::TelaNoServidor(const OpcoesTela& opcoes, const db::WaitBounds& limitesDoTeste)
     : TelaAberta(opcoes), limites(limitesDoTeste) {}
 
@@ -44,9 +50,7 @@ std::string TelaNoServidor::lambreNoServidor() const {
 
 std::string TelaNoServidor::noServidor(const std::string& sql) {
     db::Database leitor;
-    leitor.setDatabaseName(lambreNoServidor());
-    leitor.setLogin("SYSDBA", "masterkey");
-    leitor.connect();
+    connectToOwnServer(leitor, lambreNoServidor());
     return rowsOf(leitor, sql);
 }
 

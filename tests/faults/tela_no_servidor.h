@@ -6,7 +6,14 @@
 
 #include <string>
 
+namespace db {
+class Database;
+}
+
 namespace calc::test {
+
+/// Connects `database` to `location` as the SYSDBA of an OwnServer.
+void connectToOwnServer(db::Database& database, const std::string& location);
 
 /// Short wait bounds for a test's duration, the defaults again afterwards.
 class BoundsForTest {

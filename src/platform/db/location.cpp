@@ -40,11 +40,18 @@ std::optional<ServerAddress> fromUrl(std::string_view rest) {
     return address;
 }
 
-/// The server of a location, without where its host stands.
-std::optional<ServerAddress> serverIn(std::string_view location) {
+/// The length of the URL scheme `location` opens with; 0 when it has none.
+std::size_t schemeLength(std::string_view location) {
     for (std::string_view scheme : {"inet://", "inet4://", "inet6://"})
         if (location.starts_with(scheme))
-            return fromUrl(location.substr(scheme.size()));
+            return scheme.size();
+    return 0;
+}
+
+/// The server of a location, without where its host stands.
+std::optional<ServerAddress> serverIn(std::string_view location) {
+    if (const std::size_t scheme = schemeLength(location); scheme > 0)
+        return fromUrl(location.substr(scheme));
     size_t colon;
     if (location.starts_with('[')) {
         const size_t close = location.find(']');
@@ -70,10 +77,7 @@ std::optional<ServerAddress> serverOf(std::string_view location) {
     if (!server)
         return server;
     // The host opens the location, after the scheme of a URL and an IPv6 address's bracket.
-    std::size_t start = 0;
-    for (std::string_view scheme : {"inet://", "inet4://", "inet6://"})
-        if (location.starts_with(scheme))
-            start = scheme.size();
+    const std::size_t start = schemeLength(location);
     server->hostOffset = start + (location.substr(start).starts_with('[') ? 1 : 0);
     return server;
 }
