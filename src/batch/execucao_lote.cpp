@@ -2,6 +2,7 @@
 
 #include "batch/operacoes_lote.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/db/sql_text.h"
 #include "platform/os/stop_signals.h"
 #include "platform/ui/application.h"
 #include "platform/ui/numeric_edit.h"
@@ -11,6 +12,7 @@
 #include "saving/conversao.h"
 #include "saving/flags_produto.h"
 #include "saving/gravar_calculo.h"
+#include "saving/instrucoes_gravacao.h"
 #include "saving/preco_anterior.h"
 #include "saving/precos_diretos.h"
 #include "saving/promocoes_tabela.h"
@@ -237,18 +239,19 @@ private:
 };
 
 /// SQL names compare in any letter case.
-bool mesmaLetra(char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-}
-
 bool mesmoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), mesmaLetra);
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
-bool contem(std::string_view texto, std::string_view parte) {
-    return std::search(texto.begin(), texto.end(), parte.begin(), parte.end(), mesmaLetra) !=
-           texto.end();
+/// Whether a journaled write is one of the two statements that write a product's prices (the
+/// save's and the direct one's); other writes of Produtos (flags, quantities) are not.
+bool gravaPrecos(const db::Write& escrita) {
+    static const std::string salvar = db::firstLine(kAtualizarProduto);
+    static const std::string diretos = db::firstLine(kDefinirSeisPrecos);
+    return escrita.statement == salvar || escrita.statement == diretos;
 }
 
 /// Whether the writes a row committed before its error make it written, as the row's end
@@ -259,9 +262,8 @@ bool gravadaAntesDoErro(const std::vector<db::Write>& gravadas, int codigo,
     return std::ranges::any_of(gravadas, [&](const db::Write& escrita) {
         if (escrita.code != codigo)
             return false;
-        if (!opcoes.ListaComPrecos)
-            return mesmoNome(escrita.table, "n_promocao");
-        return mesmoNome(escrita.table, "Produtos") && contem(escrita.statement, "Lambre1");
+        return opcoes.ListaComPrecos ? gravaPrecos(escrita)
+                                     : mesmoNome(escrita.table, "n_promocao");
     });
 }
 

@@ -58,8 +58,7 @@ std::optional<std::array<double, 6>> PrecosPor30Dias(int codigo, double x, std::
 
 bool DefinirSeisPrecos(TFormPrincipal& tela, int codigo, const std::array<double, 6>& precos) {
     db::Query& q = tela.Qry_Geral;
-    q.setSql("Update Produtos Set Lambre1 = :Lambre1, Lambre2 = :Lambre2, Lambre3 = :Lambre3, "
-             "Lambre4 = :Lambre4, Lambre5 = :Lambre5, Lambre6 = :Lambre6 Where Codigo = :Codigo");
+    q.setSql(kDefinirSeisPrecos);
     for (size_t i = 0; i < precos.size(); ++i)
         q.setDouble("Lambre" + std::to_string(i + 1), ui::roundHalfEven(precos[i], 2));
     q.setInt("Codigo", codigo);

@@ -8,6 +8,11 @@ namespace calc {
 
 class TFormPrincipal;
 
+/// The statement of DefinirSeisPrecos, by :Codigo.
+inline constexpr std::string_view kDefinirSeisPrecos =
+    "Update Produtos Set Lambre1 = :Lambre1, Lambre2 = :Lambre2, Lambre3 = :Lambre3, "
+    "Lambre4 = :Lambre4, Lambre5 = :Lambre5, Lambre6 = :Lambre6 Where Codigo = :Codigo";
+
 /// The six prices, not yet rounded, that a 30-day price `x` gives a product `codigo` at the
 /// store `loja`, by the ratios of the code's price table: normal x − 4,5 %, x, x + 2,5 %,
 /// x + 5 %; tables 50 000 and 80 000 x × 0,97, x, x / 0,985, that / 0,985; table 60 000
