@@ -20,6 +20,11 @@ std::string hexId(std::uint16_t id) {
     return text;
 }
 
+std::uint16_t u16At(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
 } // namespace
 
 BiffRecords::BiffRecords(CompoundStream stream, std::string where)
@@ -47,11 +52,7 @@ bool BiffRecords::next() {
     const std::string_view header = bytesAt(next_, 4);
     if (header.size() < 4)
         throw invalidWorkbook(where_, "registro cortado no fim do fluxo");
-    const auto u16 = [&](std::size_t at) {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(header[at]) |
-                                          static_cast<unsigned char>(header[at + 1]) << 8);
-    };
-    const std::uint16_t id = u16(0), size = u16(2);
+    const std::uint16_t id = u16At(header, 0), size = u16At(header, 2);
     // The header's view goes when the window moves.
     data_ = bytesAt(next_ + 4, size);
     if (data_.size() < size)
@@ -64,13 +65,8 @@ bool BiffRecords::next() {
 
 std::optional<std::uint16_t> BiffRecords::nextId() {
     const std::string_view header = bytesAt(next_, 2);
-    if (header.size() < 2) {
-        // Put the current record's data back in the window.
-        data_ = bytesAt(position_ + 4, data_.size());
-        return std::nullopt;
-    }
-    const auto id = static_cast<std::uint16_t>(static_cast<unsigned char>(header[0]) |
-                                               static_cast<unsigned char>(header[1]) << 8);
+    const auto id = header.size() < 2 ? std::nullopt : std::optional(u16At(header, 0));
+    // Reading ahead may have moved the window: put the current record's data back in it.
     data_ = bytesAt(position_ + 4, data_.size());
     return id;
 }

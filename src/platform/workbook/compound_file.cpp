@@ -4,33 +4,21 @@
 #include "platform/workbook/workbook_error.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace workbook {
 
 // The file, read at given offsets.
 class ReadOnlyFile {
 public:
-    ReadOnlyFile(const std::string& path, const std::string& label) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        if (fd_ < 0 || ::fstat(fd_, &status) != 0)
-            throw invalidWorkbook(label,
-                                  std::string("arquivo ilegível (") + std::strerror(errno) + ")");
-        size_ = static_cast<std::uint64_t>(status.st_size);
-    }
-    ~ReadOnlyFile() { ::close(fd_); }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    explicit ReadOnlyFile(os::RegularFile file) : file_(std::move(file)) {}
 
-    std::uint64_t size() const { return size_; }
+    std::uint64_t size() const { return file_.size(); }
     /// Reads `count` bytes at `offset`; false when the file has fewer or cannot be read.
     bool read(std::uint64_t offset, char* into, std::size_t count) const {
         while (count > 0) {
-            const ssize_t n = ::pread(fd_, into, count, static_cast<off_t>(offset));
+            const ssize_t n = ::pread(file_.descriptor(), into, count, static_cast<off_t>(offset));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -43,8 +31,7 @@ public:
     }
 
 private:
-    int fd_ = -1;
-    std::uint64_t size_ = 0;
+    os::RegularFile file_;
 };
 
 namespace {
@@ -106,8 +93,8 @@ std::size_t CompoundStream::read(std::uint64_t offset, char* into, std::size_t c
     return count;
 }
 
-CompoundFile::CompoundFile(const std::string& path, std::string label)
-    : file_(std::make_shared<const ReadOnlyFile>(path, label)), label_(std::move(label)) {
+CompoundFile::CompoundFile(os::RegularFile file, std::string label)
+    : file_(std::make_shared<const ReadOnlyFile>(std::move(file))), label_(std::move(label)) {
     if (file_->size() > kMaxXlsBytes)
         throw invalidWorkbook(label_, "arquivo grande demais (" +
                                           std::to_string(file_->size() >> 20) + " MiB)");

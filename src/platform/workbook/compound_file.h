@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/regular_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,10 +39,10 @@ private:
 /// bounds and loops checked.
 class CompoundFile {
 public:
-    /// Opens the file at `path`, named `label` in messages. Throws platform::Error ("Planilha
-    /// inválida: LABEL: ...") when it cannot be read, is larger than kMaxXlsBytes, or its header,
-    /// allocation tables or directory are malformed.
-    CompoundFile(const std::string& path, std::string label);
+    /// Reads the opened `file`, named `label` in messages. Throws platform::Error ("Planilha
+    /// inválida: LABEL: ...") when it is larger than kMaxXlsBytes, cannot be read, or its
+    /// header, allocation tables or directory are malformed.
+    CompoundFile(os::RegularFile file, std::string label);
     ~CompoundFile();
 
     /// The stream named `name` (ASCII, any case) right under the root storage; nothing when

@@ -42,7 +42,7 @@ std::unique_ptr<Workbook> openWorkbook(const std::string& path) {
     if (head.starts_with("PK\x03\x04") || head.starts_with("PK\x05\x06"))
         return openZipPackage(std::move(file), label);
     if (head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return openXls(path, label);
+        return openXls(std::move(file), label);
     if (looksLikeText(head) && !looksLikeXml(head))
         return openCsv(path, label);
     // Other XML (HTML, other office formats) is no spreadsheet we read, and read as separated

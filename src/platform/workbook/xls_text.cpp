@@ -43,25 +43,25 @@ std::size_t checkedCount(std::size_t count, const RecordReader& reader) {
 bool XlsTextFormat::setCodePage(std::uint16_t codePage) {
     if (biff8_)
         return true;
-    const std::string name = iconvName(codePage);
-    if (!isWindows1252(codePage)) {
-        if (name.empty())
-            return false;
-        const iconv_t converter = ::iconv_open("UTF-8", name.c_str());
-        if (converter == reinterpret_cast<iconv_t>(-1))
-            return false;
-        ::iconv_close(converter);
+    if (isWindows1252(codePage)) {
+        converter_.reset();
+        return true;
     }
-    codePage_ = codePage;
+    const std::string name = iconvName(codePage);
+    if (name.empty())
+        return false;
+    const iconv_t converter = ::iconv_open("UTF-8", name.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return false;
+    converter_.reset(converter, [](void* open) { ::iconv_close(static_cast<iconv_t>(open)); });
     return true;
 }
 
 std::string XlsTextFormat::fromCodePage(std::string_view bytes) const {
-    if (isWindows1252(codePage_))
+    if (!converter_)
         return os::cp1252ToUtf8(bytes);
-    const iconv_t converter = ::iconv_open("UTF-8", iconvName(codePage_).c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) // setCodePage() has tried it
-        return os::cp1252ToUtf8(bytes);
+    const auto converter = static_cast<iconv_t>(converter_.get());
+    ::iconv(converter, nullptr, nullptr, nullptr, nullptr); // each text from the initial state
     std::string out(bytes.size() * 4 + 4, '\0');
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
@@ -80,7 +80,6 @@ std::string XlsTextFormat::fromCodePage(std::string_view bytes) const {
         ++in;
         --inLeft;
     }
-    ::iconv_close(converter);
     out.resize(out.size() - outLeft);
     return out;
 }

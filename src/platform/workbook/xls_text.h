@@ -3,6 +3,7 @@
 #include "platform/workbook/biff_records.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ private:
     std::string fromCodePage(std::string_view bytes) const;
 
     bool biff8_;
-    std::uint16_t codePage_ = 1252;
+    // Opened once for the workbook's code page, not per text; none for Windows-1252.
+    std::shared_ptr<void> converter_;
 };
 
 /// A shared string of BIFF8's SST: count, flags, the counts of its rich-text runs and its

@@ -39,8 +39,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Workbook> openXls(const std::string& path, const std::string& label) {
-    CompoundFile file(path, label);
+std::unique_ptr<Workbook> openXls(os::RegularFile regularFile, const std::string& label) {
+    CompoundFile file(std::move(regularFile), label);
     // Excel 97 also wrote a "Book" beside the "Workbook" for Excel 5.0 to read.
     auto stream = file.stream("Workbook");
     if (!stream)
